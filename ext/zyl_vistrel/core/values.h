@@ -1,0 +1,41 @@
+// How Ruby values become native values and back. Each Ruby-facing function names the
+// rule per argument; the rules are written once, here.
+#pragma once
+
+#include "core/errors.h"
+#include "core/text.h"
+
+namespace zv {
+
+// --- Arguments ------------------------------------------------------------------
+
+// nil or an Integer-convertible value (NUM2ULL). A non-null handle must name an
+// existing window, else TypeError "Given handle does not reference a valid window!".
+HWND to_window_handle(VALUE value);
+// As to_window_handle, for menus ("... a valid menu!").
+HMENU to_menu_handle(VALUE value);
+// As above with no existence test.
+HANDLE to_raw_handle(VALUE value);
+
+// A 32-bit signed integer: a Fixnum directly, anything else by Ruby's NUM2INT
+// (a Float is truncated; TypeError for nil, RangeError out of range).
+int to_int32(VALUE value);
+// False for nil and false, true otherwise.
+inline bool to_bool(VALUE value) { return RTEST(value); }
+
+// Whether a value may be registered as an observer: an instance of a class of its
+// own, a class or a module. Everything built in (nil, numbers, strings, ...) fails.
+bool is_observer_object(VALUE value);
+// Raises "Expected a class, a module, or a class instance!" unless it is.
+void check_observer_object(VALUE value);
+
+// --- Results ----------------------------------------------------------------------
+
+// A handle as an Integer of its unsigned 64-bit value; nil for the null handle.
+VALUE from_handle(const void* handle);
+inline VALUE from_int32(int value) { return rb_int2inum(value); }
+inline VALUE from_uint32(unsigned int value) { return rb_uint2inum(value); }
+inline VALUE from_int64(long long value) { return rb_ll2inum(value); }
+inline VALUE from_bool(bool value) { return value ? Qtrue : Qfalse; }
+
+}  // namespace zv

@@ -1,0 +1,9 @@
+#include "host_sim.h"
+
+extern "C" void Init_zyl_host_sim() {
+  VALUE module = rb_define_module("HostSim");
+  host_sim::define_windows(module);
+  host_sim::define_menus(module);
+  host_sim::define_pump(module);
+  host_sim::define_probes(rb_define_module_under(module, "Probe"));
+}

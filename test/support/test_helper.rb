@@ -1,0 +1,42 @@
+# Loaded first by every test file: minitest with the runner's result line.
+require "minitest"
+
+module Minitest
+  # Prints one machine-readable line for script/test to add up.
+  class ZvResultReporter < AbstractReporter
+    def initialize
+      super
+      @passed = @failed = @skipped = 0
+    end
+
+    def record(result)
+      if result.skipped? then @skipped += 1
+      elsif result.passed? then @passed += 1
+      else @failed += 1
+      end
+    end
+
+    def report
+      $stdout.puts "ZV-RESULT passed=#{@passed} failed=#{@failed} skipped=#{@skipped}"
+      $stdout.flush
+    end
+  end
+
+  def self.plugin_zv_result_init(_options)
+    reporter << ZvResultReporter.new
+  end
+  extensions << "zv_result"
+end
+
+require "minitest/autorun"
+
+module ZvAssertions
+  # Asserts the block raises exactly `klass` with exactly `message`.
+  def assert_raises_with(klass, message, &block)
+    error = assert_raises(Exception, &block)
+    assert_instance_of klass, error, "raised #{error.class}: #{error.message}"
+    assert_equal message, error.message
+    error
+  end
+end
+Minitest::Test.include(ZvAssertions)
