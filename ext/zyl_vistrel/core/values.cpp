@@ -35,6 +35,11 @@ int to_int32(VALUE value) {
   return NUM2INT(value);
 }
 
+uint32_t to_uint32(VALUE value) {
+  if (FIXNUM_P(value)) return static_cast<uint32_t>(FIX2LONG(value));
+  return static_cast<uint32_t>(NUM2ULONG(value));
+}
+
 bool is_observer_object(VALUE value) {
   switch (rb_type(value)) {
     case T_OBJECT:

@@ -20,6 +20,16 @@ HANDLE to_raw_handle(VALUE value);
 // A 32-bit signed integer: a Fixnum directly, anything else by Ruby's NUM2INT
 // (a Float is truncated; TypeError for nil, RangeError out of range).
 int to_int32(VALUE value);
+// Ruby's own conversions, raising TypeError for a non-numeric value and RangeError for
+// one out of range: unsigned 32-bit (NUM2ULONG), signed 64-bit (NUM2LL), unsigned
+// 64-bit (NUM2ULL: a negative Integer gives its two's-complement bit pattern).
+uint32_t to_uint32(VALUE value);
+inline int64_t to_int64(VALUE value) { return NUM2LL(value); }
+inline uint64_t to_uint64(VALUE value) { return NUM2ULL(value); }
+// A String of at least one byte gives its first byte; anything else the low 8 bits of
+// its int32 conversion (NUM2CHR).
+inline uint8_t to_byte(VALUE value) { return static_cast<uint8_t>(NUM2CHR(value)); }
+
 // False for nil and false, true otherwise.
 inline bool to_bool(VALUE value) { return RTEST(value); }
 
