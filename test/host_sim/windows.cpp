@@ -168,12 +168,17 @@ VALUE rb_destroy_window(VALUE, VALUE window) {
   return zv::from_bool(DestroyWindow(window_arg(window)) != 0);
 }
 
-VALUE rb_set_key_down(VALUE, VALUE vk, VALUE down) {
+// The thread's key state byte of one key: 0x80 down, 0x01 toggled.
+VALUE rb_set_key_state(VALUE, VALUE vk, VALUE value) {
   BYTE state[256];
   GetKeyboardState(state);
-  state[zv::to_int32(vk) & 0xFF] = RTEST(down) ? 0x80 : 0;
+  state[zv::to_int32(vk) & 0xFF] = static_cast<BYTE>(zv::to_int32(value));
   SetKeyboardState(state);
   return Qnil;
+}
+
+VALUE rb_set_key_down(VALUE module, VALUE vk, VALUE down) {
+  return rb_set_key_state(module, vk, INT2FIX(RTEST(down) ? 0x80 : 0));
 }
 
 }  // namespace
@@ -185,6 +190,7 @@ void define_windows(VALUE module) {
   rb_define_module_function(module, "clear_messages", RUBY_METHOD_FUNC(rb_clear_messages), 1);
   rb_define_module_function(module, "destroy_window", RUBY_METHOD_FUNC(rb_destroy_window), 1);
   rb_define_module_function(module, "set_key_down", RUBY_METHOD_FUNC(rb_set_key_down), 2);
+  rb_define_module_function(module, "set_key_state", RUBY_METHOD_FUNC(rb_set_key_state), 2);
 }
 
 }  // namespace host_sim
