@@ -128,6 +128,8 @@ VALUE probe_key_table_sizes(VALUE) {
 
 }  // namespace
 
+void define_host_probes(VALUE m);
+
 void define_probes(VALUE m) {
   rb_define_module_function(m, "to_ruby_string", RUBY_METHOD_FUNC(probe_to_ruby_string), 1);
   rb_define_module_function(m, "to_ruby_utf8", RUBY_METHOD_FUNC(probe_to_ruby_utf8), 2);
@@ -146,6 +148,7 @@ void define_probes(VALUE m) {
                             RUBY_METHOD_FUNC(probe_check_argument_count), 2);
   rb_define_module_function(m, "init_host_cache", RUBY_METHOD_FUNC(probe_init_host_cache), 0);
   rb_define_module_function(m, "key_table_sizes", RUBY_METHOD_FUNC(probe_key_table_sizes), 0);
+  define_host_probes(m);
 }
 
 }  // namespace host_sim

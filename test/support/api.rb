@@ -6,7 +6,7 @@ module Api
     "Window" => {},
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => {},
-    "Sketchup" => {},
+    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze

@@ -1,6 +1,27 @@
 // The library's entry point: builds Zyl::Vistrel and runs the start-up steps in order.
 #include "core/host_api.h"
+#include "core/host_generation.h"
+#include "core/sketchup_module.h"
+#include "events/event_names.h"
+#include "host/discovery.h"
+#include "host/hooks.h"
+#include "host/host_state.h"
 #include "input/keyboard.h"
+
+namespace {
+
+// Finds and hooks the host's windows. Every hook is in place, and the observer arrays
+// exist, before Ruby code can add an observer.
+void start_host() {
+  zv::intern_event_names();
+  zv::reset_host_state();
+  zv::discover_host_windows();
+  if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();
+  zv::create_observer_arrays();
+  zv::install_hooks();
+}
+
+}  // namespace
 
 extern "C" void Init_zyl_vistrel() {
   VALUE zyl = rb_define_module("Zyl");
@@ -13,5 +34,7 @@ extern "C" void Init_zyl_vistrel() {
   zv::define_keyboard_module(vistrel);
   rb_define_module_under(vistrel, "Cursor");
 
-  rb_define_module_under(vistrel, "Sketchup");
+  start_host();
+
+  zv::define_sketchup_module(vistrel);
 }

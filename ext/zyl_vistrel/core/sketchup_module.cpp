@@ -1,0 +1,12 @@
+#include "core/sketchup_module.h"
+
+#include "events/observers.h"
+
+namespace zv {
+
+void define_sketchup_module(VALUE parent) {
+  VALUE sketchup = rb_define_module_under(parent, "Sketchup");
+  register_observer_functions(sketchup);
+}
+
+}  // namespace zv

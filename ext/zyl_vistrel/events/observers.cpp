@@ -1,0 +1,174 @@
+#include "events/observers.h"
+
+#include "core/host_api.h"
+#include "core/values.h"
+#include "host/host_state.h"
+
+namespace zv {
+namespace {
+
+// Events carry at most this many arguments.
+const int kMaxEventArguments = 8;
+
+// Bumped by every change of the registry: while it stands still during a delivery, every
+// observer of the snapshot is still registered and need not be looked up again.
+uint64_t registry_generation = 0;
+
+VALUE call_observer(VALUE data) {
+  const ObserverCall& call = *reinterpret_cast<const ObserverCall*>(data);
+  VALUE result = rb_funcall2(call.receiver, call.method, call.argc, call.argv);
+  return result == INT2FIX(1) ? Qfalse : Qtrue;
+}
+
+struct ErrorReport {
+  VALUE receiver;
+  VALUE exception;
+};
+
+VALUE call_swo_error(VALUE data) {
+  const ErrorReport& report = *reinterpret_cast<const ErrorReport*>(data);
+  return rb_funcall2(report.receiver, event_id(Event::error), 1, &report.exception);
+}
+
+VALUE print_swo_error_failure(VALUE, VALUE exception) {
+  print_exception(exception);
+  return Qtrue;
+}
+
+// An observer's exception goes to its swo_error when it has one (and was not in
+// swo_error already), else to $stderr. Counts as not consumed.
+VALUE report_observer_error(VALUE data, VALUE exception) {
+  const ObserverCall& call = *reinterpret_cast<const ObserverCall*>(data);
+  ID swo_error = event_id(Event::error);
+  if (call.method == swo_error || !rb_respond_to(call.receiver, swo_error)) {
+    print_exception(exception);
+    return Qtrue;
+  }
+  ErrorReport report = {call.receiver, exception};
+  rb_rescue2(ZV_RESCUE_BODY(call_swo_error), reinterpret_cast<VALUE>(&report),
+             ZV_RESCUE_HANDLER(print_swo_error_failure), Qnil, rb_eException, static_cast<VALUE>(0));
+  return Qtrue;
+}
+
+VALUE write_exception(VALUE exception) {
+  VALUE lines[2] = {rb_funcall(exception, host_api.id_message, 0),
+                    rb_funcall(exception, host_api.id_backtrace, 0)};
+  rb_io_puts(2, lines, rb_stderr);
+  return Qnil;
+}
+
+// The state of one delivery, kept outside the protected loops so that a loop can resume
+// after an exception raised by an observer's respond_to? or ==.
+struct Delivery {
+  ID method;
+  int argc;
+  const VALUE* argv;
+  VALUE* call_arguments;  // on the dispatching frame's stack, seen by the collector
+  VALUE snapshot;
+  long index;
+  uint64_t generation;
+  bool consumed;
+};
+
+VALUE find_responder(VALUE data) {
+  Delivery& d = *reinterpret_cast<Delivery*>(data);
+  for (; d.index < RARRAY_LEN(host.observers); ++d.index) {
+    if (rb_respond_to(rb_ary_entry(host.observers, d.index), d.method)) return Qtrue;
+  }
+  return Qfalse;
+}
+
+VALUE deliver(VALUE data) {
+  Delivery& d = *reinterpret_cast<Delivery*>(data);
+  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
+    VALUE observer = rb_ary_entry(d.snapshot, d.index);
+    if (registry_generation != d.generation && !RTEST(rb_ary_includes(host.observers, observer))) {
+      continue;  // removed during this delivery
+    }
+    if (!rb_respond_to(observer, d.method)) continue;
+    for (int i = 0; i < d.argc; ++i) {
+      VALUE value = d.argv[i];
+      d.call_arguments[i] = RB_TYPE_P(value, T_STRING) ? rb_str_dup(value) : value;
+    }
+    ObserverCall call = {observer, d.method, d.call_arguments, d.argc};
+    if (call_observer_protected(call) == Qfalse) d.consumed = true;
+  }
+  return Qnil;
+}
+
+// Runs a resumable loop to its end: an exception stops it at the current index, is
+// reported, and the loop goes on from the next one.
+VALUE run_resumable(VALUE (*loop)(VALUE), Delivery& d) {
+  for (;;) {
+    int state = 0;
+    VALUE result = rb_protect(loop, reinterpret_cast<VALUE>(&d), &state);
+    if (state == 0) return result;
+    VALUE exception = rb_errinfo();
+    rb_set_errinfo(Qnil);
+    print_exception(exception);
+    ++d.index;
+  }
+}
+
+VALUE sketchup_add_observer(VALUE, VALUE object) {
+  if (RTEST(rb_ary_includes(host.observers, object))) return Qfalse;
+  check_observer_object(object);
+  rb_ary_push(host.observers, object);
+  ++registry_generation;
+  return Qtrue;
+}
+
+VALUE sketchup_remove_observer(VALUE, VALUE object) {
+  VALUE removed = rb_ary_delete(host.observers, object);
+  ++registry_generation;
+  return from_bool(!NIL_P(removed));
+}
+
+}  // namespace
+
+VALUE call_observer_protected(const ObserverCall& call) {
+  VALUE data = reinterpret_cast<VALUE>(&call);
+  return rb_rescue2(ZV_RESCUE_BODY(call_observer), data, ZV_RESCUE_HANDLER(report_observer_error),
+                    data, rb_eException, static_cast<VALUE>(0));
+}
+
+void print_exception(VALUE exception) {
+  int state = 0;
+  rb_protect(write_exception, exception, &state);
+  if (state != 0) rb_set_errinfo(Qnil);  // $stderr itself failed: nothing more to do
+}
+
+bool run_protected(VALUE (*fn)(VALUE), VALUE data) {
+  int state = 0;
+  rb_protect(fn, data, &state);
+  if (state == 0) return true;
+  VALUE exception = rb_errinfo();
+  rb_set_errinfo(Qnil);
+  print_exception(exception);
+  return false;
+}
+
+bool dispatch_event(Event event, int argc, const VALUE* argv) {
+  if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
+  if (argc > kMaxEventArguments) argc = kMaxEventArguments;
+  VALUE call_arguments[kMaxEventArguments] = {};
+  Delivery d = {event_id(event), argc, argv, call_arguments, Qnil, 0, registry_generation, false};
+  if (!RTEST(run_resumable(find_responder, d))) return true;
+
+  d.snapshot = rb_ary_dup(host.observers);
+  d.index = 0;
+  d.generation = registry_generation;
+  run_resumable(deliver, d);
+  rb_ary_clear(d.snapshot);
+  RB_GC_GUARD(d.snapshot);
+  return !(d.consumed && is_consumable(event));
+}
+
+void register_observer_functions(VALUE sketchup_module) {
+  rb_define_module_function(sketchup_module, "add_observer",
+                            RUBY_METHOD_FUNC(sketchup_add_observer), 1);
+  rb_define_module_function(sketchup_module, "remove_observer",
+                            RUBY_METHOD_FUNC(sketchup_remove_observer), 1);
+}
+
+}  // namespace zv

@@ -1,0 +1,143 @@
+#include "events/viewport_hook.h"
+
+#include "core/text.h"
+#include "core/values.h"
+#include "events/observers.h"
+#include "host/host_state.h"
+#include "input/key_names.h"
+#include "input/shortcut_map.h"
+
+namespace zv {
+namespace {
+
+const UINT kReplayDelay = 10;  // milliseconds
+
+// Pointer positions: the signed halves of lParam (client coordinates).
+int low_signed(LPARAM lparam) { return static_cast<short>(LOWORD(lparam)); }
+int high_signed(LPARAM lparam) { return static_cast<short>(HIWORD(lparam)); }
+
+bool raise_point(Event event, int x, int y) {
+  VALUE arguments[2] = {INT2NUM(x), INT2NUM(y)};
+  return dispatch_event(event, 2, arguments);
+}
+
+// Key events carry the key's name (or its code when it has none) and the code.
+VALUE key_argument(int vk) {
+  const wchar_t* name = lookup_key_name(vk);
+  return name ? to_ruby_string(name) : INT2NUM(vk);
+}
+
+struct KeyEvent {
+  Event event;
+  int vk;
+  bool go_on;
+};
+
+// Runs in a protected call: to_ruby_string raises for a malformed name.
+VALUE raise_key(VALUE data) {
+  KeyEvent& k = *reinterpret_cast<KeyEvent*>(data);
+  VALUE arguments[2] = {key_argument(k.vk), INT2NUM(k.vk)};
+  k.go_on = dispatch_event(k.event, 2, arguments);
+  return Qnil;
+}
+
+bool raise_key_event(Event event, int vk) {
+  KeyEvent k = {event, vk, true};
+  run_protected(raise_key, reinterpret_cast<VALUE>(&k));
+  return k.go_on;
+}
+
+bool key_is_down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+// After a key went up with no menu bar: arm the replay of its shortcut, if it has one.
+void arm_shortcut_replay(int vk) {
+  if (GetMenu(host.main_window) != nullptr) return;
+  ShortcutKey key;
+  key.ctrl = key_is_down(VK_CONTROL);
+  key.alt = key_is_down(VK_MENU);
+  key.shift = key_is_down(VK_SHIFT);
+  key.vk = static_cast<uint32_t>(vk);
+  uint64_t command = find_shortcut_command(key);
+  if (command == 0) return;
+  host.pending_shortcut_command = command;
+  host.observed_command = 0;
+  SetTimer(nullptr, 0, kReplayDelay, replay_timer_proc);
+}
+
+void check_border(WPARAM which, const STYLESTRUCT* change) {
+  if (static_cast<int>(which) == GWL_STYLE) return;
+  bool before = (change->styleOld & WS_EX_CLIENTEDGE) != 0;
+  bool after = (change->styleNew & WS_EX_CLIENTEDGE) != 0;
+  if (before == after) return;
+  VALUE state = from_bool(after);
+  dispatch_event(Event::on_viewport_border_changed, 1, &state);
+}
+
+}  // namespace
+
+LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  bool go_on = true;
+  switch (message) {
+    case WM_SIZE: {
+      unsigned width = LOWORD(lparam), height = HIWORD(lparam);
+      if (width != 0 || height != 0) {
+        VALUE size[2] = {UINT2NUM(width), UINT2NUM(height)};
+        dispatch_event(Event::on_viewport_size, 2, size);
+      }
+      break;
+    }
+    case WM_STYLECHANGED:
+      check_border(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
+      break;
+    case WM_KEYDOWN: {
+      bool repeat = (lparam & (1 << 30)) != 0;
+      go_on = raise_key_event(repeat ? Event::on_key_extended : Event::on_key_down,
+                              static_cast<int>(static_cast<uint32_t>(wparam)));
+      break;
+    }
+    case WM_KEYUP: {
+      int vk = static_cast<int>(static_cast<uint32_t>(wparam));
+      go_on = raise_key_event(Event::on_key_up, vk);
+      arm_shortcut_replay(vk);
+      break;
+    }
+    case WM_MOUSEMOVE: {
+      int x = low_signed(lparam), y = high_signed(lparam);
+      host.viewport_mouse_pos[0] = x;
+      host.viewport_mouse_pos[1] = y;
+      if (host.viewport_mouse_outside) {
+        host.viewport_mouse_outside = false;
+        go_on = raise_point(Event::on_mouse_enter, x, y);
+      } else {
+        go_on = raise_point(Event::on_mouse_move, x, y);
+      }
+      break;
+    }
+    case WM_LBUTTONDOWN:
+      go_on = raise_point(Event::on_lbutton_down, low_signed(lparam), high_signed(lparam));
+      break;
+    case WM_LBUTTONUP:
+      go_on = raise_point(Event::on_lbutton_up, low_signed(lparam), high_signed(lparam));
+      break;
+    case WM_MOUSELEAVE:
+      host.viewport_mouse_outside = true;
+      go_on = raise_point(Event::on_mouse_leave, host.viewport_mouse_pos[0],
+                          host.viewport_mouse_pos[1]);
+      break;
+  }
+  if (go_on && host.viewport_proc != nullptr) {
+    return CallWindowProcW(host.viewport_proc, window, message, wparam, lparam);
+  }
+  return 0;
+}
+
+void CALLBACK replay_timer_proc(HWND window, UINT, UINT_PTR id, DWORD) {
+  KillTimer(window, id);
+  if (host.pending_shortcut_command != host.observed_command) {
+    SendMessageW(host.main_window, WM_COMMAND, static_cast<WPARAM>(host.pending_shortcut_command), 0);
+  }
+  host.pending_shortcut_command = 0;
+  host.observed_command = 0;
+}
+
+}  // namespace zv

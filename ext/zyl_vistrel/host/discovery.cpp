@@ -1,0 +1,142 @@
+#include "host/discovery.h"
+
+#include <shlwapi.h>
+
+#include "core/host_api.h"
+#include "core/host_generation.h"
+#include "core/text.h"
+#include "host/host_state.h"
+
+namespace zv {
+namespace {
+
+const wchar_t* const kDialogCaptions[] = {
+  L"Model Info", L"Entity Info", L"Materials", L"Components", L"Styles",
+  L"Layers", L"Outliner", L"Scenes", L"Shadow Settings", L"Fog",
+  L"Match Photo", L"Soften Edges", L"Instructor",
+};
+
+bool begins_with(const wchar_t* text, const wchar_t* prefix) {
+  return StrCmpNW(text, prefix, lstrlenW(prefix)) == 0;
+}
+
+// The first top-level window of this process whose class (or whose owner's class) is
+// an MFC frame class: "Afx:...:b:...". A palette owned by the frame leads to the frame.
+BOOL CALLBACK find_main_window(HWND window, LPARAM) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != host.process_id) return TRUE;
+  HWND candidate = GetWindow(window, GW_OWNER);
+  if (candidate == nullptr) candidate = window;
+  wchar_t name[64] = L"";
+  GetClassNameW(candidate, name, 64);
+  if (begins_with(name, L"Afx:") && StrStrW(name, L":b:") != nullptr) {
+    host.main_window = candidate;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void record_dock_pane_bar(HWND bar, const wchar_t* name) {
+  if (begins_with(name, L"Afx:DockPane")) {
+    if (host.dock_pane_count < 4) {
+      host.toolbar_containers[host.dock_pane_count] = bar;
+    } else if (host.dock_pane_count < 8) {
+      host.extra_dock_panes[host.dock_pane_count - 4] = bar;
+    }
+    ++host.dock_pane_count;
+  } else if (begins_with(name, L"Afx:RibbonStatusBar")) {
+    host.status_bar = bar;
+  } else if (begins_with(name, L"msctls_statusbar32")) {
+    host.scenes_bar = bar;
+    host.scenes_tabs = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
+  }
+}
+
+void record_control_bar(HWND bar, const wchar_t* name) {
+  if (host.dock_pane_count < 4 &&
+      (begins_with(name, L"AfxControlBar70u") || begins_with(name, L"AfxControlBar80u"))) {
+    host.toolbar_containers[host.dock_pane_count++] = bar;
+  } else if (begins_with(name, L"msctls_statusbar32")) {
+    HWND tabs = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
+    if (tabs != nullptr) {
+      host.scenes_bar = bar;
+      host.scenes_tabs = tabs;
+    } else {
+      host.status_bar = bar;
+    }
+  }
+}
+
+// Every descendant is met; only the main window's direct children count, and of several
+// matching the same rule the last one wins.
+BOOL CALLBACK find_bars(HWND window, LPARAM) {
+  if (GetAncestor(window, GA_PARENT) != host.main_window) return TRUE;
+  wchar_t name[64] = L"";
+  GetClassNameW(window, name, 60);
+  if (has_dock_panes(host_version)) {
+    record_dock_pane_bar(window, name);
+  } else {
+    record_control_bar(window, name);
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK find_visible_toolbar(HWND window, LPARAM filled) {
+  if (is_toolbar(window) && (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)) {
+    *reinterpret_cast<bool*>(filled) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void discover_host_windows() {
+  EnumWindows(find_main_window, 0);
+  ensure_viewport();
+  host.menu_bar = GetMenu(host.main_window);
+  host.menu_bar_present = host.menu_bar != nullptr;
+  host.dock_pane_count = 0;
+  EnumChildWindows(host.main_window, find_bars, 0);
+}
+
+void build_dialog_captions() {
+  host.dialog_captions.clear();
+  host.localized_dialog_captions.clear();
+  host.dialog_captions.assign(std::begin(kDialogCaptions), std::end(kDialogCaptions));
+
+  VALUE file_name = rb_str_new_cstr("Localizable.strings");
+  VALUE handler = rb_class_new_instance(1, &file_name, host_api.language_handler_class);
+  VALUE strings = rb_ivar_get(handler, rb_intern("@strings"));
+  for (const wchar_t* caption : host.dialog_captions) {
+    // Anything but a Hash in the table leaves the English captions.
+    VALUE found = RB_TYPE_P(strings, T_HASH) ? rb_hash_aref(strings, to_ruby_string(caption)) : Qnil;
+    if (NIL_P(found)) {
+      host.localized_dialog_captions.emplace_back(caption);
+    } else {
+      wchar_t* text = from_ruby_string(found);  // may raise: nothing of ours is alive here
+      host.localized_dialog_captions.emplace_back(WideText(text).get());
+    }
+  }
+  RB_GC_GUARD(file_name);
+  RB_GC_GUARD(handler);
+}
+
+void ensure_viewport() {
+  if (IsWindow(host.viewport)) return;
+  host.viewport = FindWindowExW(host.main_window, nullptr, viewport_class_name(host_version),
+                                nullptr);
+}
+
+bool is_toolbar(HWND window) {
+  return GetAncestor(GetAncestor(window, GA_PARENT), GA_PARENT) == host.main_window;
+}
+
+bool is_container_filled(HWND container) {
+  bool filled = false;
+  EnumChildWindows(container, find_visible_toolbar, reinterpret_cast<LPARAM>(&filled));
+  return filled;
+}
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+#include "host/host_state.h"
+
+namespace zv {
+
+HostState host;
+
+void reset_host_state() {
+  host.restore_style = 0x14CFC000;
+  host.restore_ex_style = 0x100;
+  host.viewport_mouse_outside = true;
+  for (int i = 0; i < 4; ++i) {
+    host.toolbar_containers[i] = nullptr;
+    host.extra_dock_panes[i] = nullptr;
+    host.extra_pane_extents[i] = 0;
+  }
+  host.process_id = GetCurrentProcessId();
+  host.viewport_mouse_pos[0] = host.viewport_mouse_pos[1] = 0;
+  for (UINT_PTR& timer : host.fill_check_timers) timer = 0;
+  host.main_window = nullptr;
+}
+
+void create_observer_arrays() {
+  // A second start-up (after a failed first one) keeps the arrays it already made.
+  if (NIL_P(host.observers)) {
+    host.observers = rb_ary_new();
+    rb_gc_register_address(&host.observers);
+  }
+  if (NIL_P(host.window_observer_refs)) {
+    host.window_observer_refs = rb_ary_new();
+    rb_gc_register_address(&host.window_observer_refs);
+  }
+}
+
+}  // namespace zv

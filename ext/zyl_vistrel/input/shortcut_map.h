@@ -1,0 +1,41 @@
+// The host's keyboard shortcuts as menu commands, for replaying them while the main
+// window has no menu bar.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/platform.h"
+
+namespace zv {
+
+struct ShortcutKey {
+  uint8_t ctrl = 0, alt = 0, shift = 0;
+  uint32_t vk = 0;  // 0 when no key was recognised
+
+  bool operator<(const ShortcutKey& other) const {
+    if (ctrl != other.ctrl) return ctrl < other.ctrl;
+    if (alt != other.alt) return alt < other.alt;
+    if (shift != other.shift) return shift < other.shift;
+    return vk < other.vk;
+  }
+};
+
+// Menu paths ("File/Save As...": texts without '&' and without the shortcut part after
+// a TAB) to command ids, or to submenu handles.
+using MenuPathMap = std::map<std::wstring, uint64_t, std::less<>>;
+
+// Rebuilds the map from Sketchup.get_shortcuts and the menu bar found at start-up.
+// Ruby errors of the host calls are reported on $stderr and leave the map empty.
+void rebuild_shortcut_map();
+
+void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths);
+
+// The command of a key combination, or 0 when none is mapped.
+uint64_t find_shortcut_command(const ShortcutKey& key);
+
+// For inspection: the whole map.
+const std::map<ShortcutKey, uint64_t>& shortcut_map();
+
+}  // namespace zv

@@ -1,0 +1,113 @@
+// HostSim::Probe, continued: window discovery and the shortcut map, run in this
+// extension's own copy of the library's state, so tests can read what they record.
+#include "host_sim.h"
+
+#include "core/host_api.h"
+#include "core/text.h"
+#include "core/values.h"
+#include "host/discovery.h"
+#include "host/host_state.h"
+#include "input/key_names.h"
+#include "input/shortcut_map.h"
+
+namespace host_sim {
+namespace {
+
+VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
+
+VALUE handles(const HWND* windows, int count) {
+  VALUE list = rb_ary_new();
+  for (int i = 0; i < count; ++i) rb_ary_push(list, zv::from_handle(windows[i]));
+  return list;
+}
+
+// Runs the start-up's reset and discovery (and the caption lists where the host version
+// asks for them) and reports every field they write.
+VALUE probe_discover_host_windows(VALUE) {
+  zv::init_host_cache();
+  zv::reset_host_state();
+  zv::discover_host_windows();
+  zv::host.dialog_captions.clear();
+  zv::host.localized_dialog_captions.clear();
+  if (zv::host_version < 16) zv::build_dialog_captions();
+  const zv::HostState& h = zv::host;
+  VALUE r = rb_hash_new();
+  rb_hash_aset(r, symbol("main_window"), zv::from_handle(h.main_window));
+  rb_hash_aset(r, symbol("viewport"), zv::from_handle(h.viewport));
+  rb_hash_aset(r, symbol("menu_bar"), zv::from_handle(h.menu_bar));
+  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(h.menu_bar_present));
+  rb_hash_aset(r, symbol("status_bar"), zv::from_handle(h.status_bar));
+  rb_hash_aset(r, symbol("scenes_bar"), zv::from_handle(h.scenes_bar));
+  rb_hash_aset(r, symbol("scenes_tabs"), zv::from_handle(h.scenes_tabs));
+  rb_hash_aset(r, symbol("toolbar_containers"), handles(h.toolbar_containers, 4));
+  rb_hash_aset(r, symbol("extra_dock_panes"), handles(h.extra_dock_panes, 4));
+  rb_hash_aset(r, symbol("dock_pane_count"), UINT2NUM(h.dock_pane_count));
+  rb_hash_aset(r, symbol("process_id"), UINT2NUM(h.process_id));
+  VALUE english = rb_ary_new(), localized = rb_ary_new();
+  for (const wchar_t* caption : h.dialog_captions) rb_ary_push(english, zv::to_ruby_string(caption));
+  for (const std::wstring& caption : h.localized_dialog_captions) {
+    rb_ary_push(localized, zv::to_ruby_string(caption.c_str()));
+  }
+  rb_hash_aset(r, symbol("dialog_captions"), english);
+  rb_hash_aset(r, symbol("localized_dialog_captions"), localized);
+  return r;
+}
+
+VALUE probe_is_container_filled(VALUE, VALUE container) {
+  return zv::from_bool(zv::is_container_filled(zv::to_window_handle(container)));
+}
+
+VALUE probe_ensure_viewport(VALUE) {
+  zv::ensure_viewport();
+  return zv::from_handle(zv::host.viewport);
+}
+
+VALUE probe_collect_menu_paths(VALUE, VALUE menu) {
+  HMENU handle = zv::to_menu_handle(menu);
+  zv::MenuPathMap paths;
+  zv::collect_menu_paths(handle, std::wstring_view(), paths);
+  // Copy the paths into Ruby values only once the map is gone (a raising conversion
+  // would skip its destructor): first into a Ruby Array of UTF-16 strings.
+  VALUE pairs = rb_ary_new();
+  for (const auto& entry : paths) {
+    rb_ary_push(pairs, rb_ary_new3(2, rb_str_new(reinterpret_cast<const char*>(entry.first.c_str()),
+                                                 static_cast<long>((entry.first.size() + 1) * 2)),
+                                   rb_ull2inum(entry.second)));
+  }
+  paths.clear();
+  VALUE result = rb_hash_new();
+  for (long i = 0; i < RARRAY_LEN(pairs); ++i) {
+    VALUE pair = rb_ary_entry(pairs, i);
+    VALUE wide = rb_ary_entry(pair, 0);
+    rb_hash_aset(result, zv::to_ruby_string(wide_ptr(wide)), rb_ary_entry(pair, 1));
+  }
+  return result;
+}
+
+// Rebuilds the map from the current host (its shortcuts and dictionary) with `menu` as
+// the menu bar found at start-up; returns [[ctrl, alt, shift, vk, command], ...].
+VALUE probe_rebuild_shortcut_map(VALUE, VALUE menu) {
+  zv::init_host_cache();
+  zv::build_key_name_table();
+  zv::host.menu_bar = static_cast<HMENU>(zv::to_raw_handle(menu));
+  zv::rebuild_shortcut_map();
+  VALUE result = rb_ary_new();
+  for (const auto& entry : zv::shortcut_map()) {
+    const zv::ShortcutKey& k = entry.first;
+    rb_ary_push(result, rb_ary_new3(5, INT2FIX(k.ctrl), INT2FIX(k.alt), INT2FIX(k.shift),
+                                    UINT2NUM(k.vk), rb_ull2inum(entry.second)));
+  }
+  return result;
+}
+
+}  // namespace
+
+void define_host_probes(VALUE m) {
+  rb_define_module_function(m, "discover_host_windows", RUBY_METHOD_FUNC(probe_discover_host_windows), 0);
+  rb_define_module_function(m, "is_container_filled", RUBY_METHOD_FUNC(probe_is_container_filled), 1);
+  rb_define_module_function(m, "ensure_viewport", RUBY_METHOD_FUNC(probe_ensure_viewport), 0);
+  rb_define_module_function(m, "collect_menu_paths", RUBY_METHOD_FUNC(probe_collect_menu_paths), 1);
+  rb_define_module_function(m, "rebuild_shortcut_map", RUBY_METHOD_FUNC(probe_rebuild_shortcut_map), 1);
+}
+
+}  // namespace host_sim
