@@ -1,0 +1,133 @@
+require "test_helper"
+require "host"
+require "stringio"
+
+HostSim.start(version: "17.3.116")
+require "zyl_vistrel"
+
+# The shortcut map, rebuilt through the simulator's link of the library's code from the
+# host configured in each test.
+class ShortcutMapTest < Minitest::Test
+  P = HostSim::Probe
+  LONG_TEXT = "L" * 300
+  MENU = [
+    ["&File", [["&New\tCtrl+N", 100], ["Save &As...\tCtrl+Shift+S", 101],
+               ["&Export", [["&3D Model...", 102]]], :separator, ["E&xit", 103]]],
+    ["&Edit", [["&Copy\tCtrl+C", 200], ["Paste", 201], :separator, ["Cu&&t", 202]]],
+    [LONG_TEXT, 300],
+  ].freeze
+
+  # A host of 13 or before asks its dictionary with Hash#index, as the Rubies of those
+  # hosts had it.
+  class OldHash < Hash
+    def index(value)
+      key(value)
+    end
+  end
+
+  def setup
+    @menu = HostSim.build_menu(MENU)
+    @stderr = $stderr
+    $stderr = StringIO.new
+  end
+
+  def teardown
+    $stderr = @stderr
+    HostSim.configure(version: "17.3.116", shortcuts: [], strings: {})
+  end
+
+  def map_for(shortcuts, strings: {}, version: "17.3.116")
+    HostSim.configure(shortcuts: shortcuts, strings: strings, version: version)
+    P.rebuild_shortcut_map(@menu)
+  end
+
+  def test_menu_paths
+    paths = P.collect_menu_paths(@menu)
+    assert_equal 100, paths["File/New"]
+    assert_equal 101, paths["File/Save As..."]
+    assert_equal 102, paths["File/Export/3D Model..."]
+    assert_equal 202, paths["Edit/Cut"]
+    assert_equal P.to_menu_handle(paths["File/Export"]), paths["File/Export"]
+    assert_equal ["L" * 255], paths.keys.grep(/\AL+\z/), "a long text is cut to the buffer"
+    refute paths.key?(""), "separators have no path"
+    assert_equal 11, paths.size
+  end
+
+  def test_entries
+    cases = {
+      "Ctrl+C\tEdit/Copy" => [[1, 0, 0, 0x43, 200]],
+      "Ctrl+Shift+S\tFile/Save As..." => [[1, 0, 1, 0x53, 101]],
+      "Alt+Shift+Ctrl+F5\tFile/New" => [[1, 1, 1, 0x74, 100]],
+      "Ctrl++\tFile/New" => [[1, 0, 0, 0xBB, 100]],
+      "+\tFile/New" => [[0, 0, 0, 0xBB, 100]],
+      "Ctrl+\tFile/New" => [[0, 0, 0, 0, 100]],
+      "Ctrl++C\tFile/New" => [[1, 0, 0, 0x43, 100]],
+      "Control\tEdit/Paste" => [[0, 0, 0, 0x11, 201]],
+      "CTRL+a\tEdit/Paste" => [[1, 0, 0, 0x41, 201]],
+      "Delete\tEdit/Cut" => [[0, 0, 0, 0x2E, 202]],
+      "\tEdit/Cut" => [[0, 0, 0, 0, 202]],
+      "Ctrl+E\tFile/Export/3D Model..." => [[1, 0, 0, 0x45, 102]],
+      "Ctrl+C" => [],
+      "" => [],
+      "Ctrl+C\tEdit/Nothing" => [],
+      "Ctrl+C\tedit/copy" => [],
+    }
+    cases.each do |entry, expected|
+      assert_equal expected, map_for([entry]), entry.inspect
+    end
+  end
+
+  def test_a_submenu_path_maps_to_the_submenu
+    export = P.collect_menu_paths(@menu)["File/Export"]
+    assert_equal [[1, 0, 0, 0x45, export]], map_for(["Ctrl+E\tFile/Export"])
+  end
+
+  def test_the_later_shortcut_for_a_combination_wins
+    map = map_for(["Ctrl+C\tEdit/Copy", "Ctrl+N\tFile/New", "ctrl+c\tEdit/Paste"])
+    assert_equal [[1, 0, 0, 0x43, 201], [1, 0, 0, 0x4E, 100]], map
+  end
+
+  def test_each_rebuild_starts_afresh
+    map_for(["Ctrl+C\tEdit/Copy"])
+    assert_equal [[1, 0, 0, 0x4E, 100]], map_for(["Ctrl+N\tFile/New"])
+  end
+
+  def test_localized_modifier_words
+    strings = { "Ctrl" => "Strg", "Shift" => "Umschalt", "Delete" => "Entf" }
+    map = map_for(["Strg+Umschalt+S\tFile/Save As...", "Steuerung+X\tEdit/Cut", "Entf\tEdit/Paste"],
+                  strings: strings)
+    assert_equal [[0, 0, 0, 0x2E, 201], [0, 0, 0, 0x58, 202], [1, 0, 1, 0x53, 101]], map
+  end
+
+  def test_hosts_up_to_13_ask_with_index
+    strings = OldHash[{ "Ctrl" => "Strg" }]
+    assert_equal [[1, 0, 0, 0x43, 200]], map_for(["Strg+C\tEdit/Copy"], strings: strings, version: "13.0.1")
+    assert_equal [[1, 0, 0, 0x43, 200]], map_for(["Strg+C\tEdit/Copy"], strings: strings, version: "14.1.1")
+    assert_equal "", $stderr.string
+  end
+
+  def test_a_menu_that_is_gone_gives_an_empty_map
+    menu = HostSim.build_menu(MENU)
+    HostSim.destroy_menu(menu)
+    HostSim.configure(shortcuts: ["Ctrl+C\tEdit/Copy"])
+    assert_equal [], P.rebuild_shortcut_map(menu)
+  end
+
+  def test_host_errors_leave_the_map_empty_and_are_reported
+    failing_dictionary = Class.new(Hash) { def key(*) = raise(KeyError, "lookup failed") }.new
+    broken = {
+      "shortcuts" => [RuntimeError.new("shortcuts down"), {}, "17", /shortcuts down/],
+      "language handler" => [["Ctrl+C\tEdit/Copy"], IOError.new("no strings file"), "17", /no strings file/],
+      "a shortcut that is no text" => [["Ctrl+N\tFile/New", 42], {}, "17", /Integer into String/],
+      "dictionary" => [["Ctrl+C\tEdit/Copy"], failing_dictionary, "17", /lookup failed/],
+      "dictionary without index" => [["Ctrl+C\tEdit/Copy"], {}, "13.0.1", /undefined method `index'/],
+    }
+    broken.each do |what, (shortcuts, strings, version, reported)|
+      map_for(["Ctrl+C\tEdit/Copy"])
+      $stderr = StringIO.new
+      assert_equal [], map_for(shortcuts, strings: strings, version: version), what
+      assert_match reported, $stderr.string, what
+      assert_match(/shortcut_map_test\.rb:\d+/, $stderr.string, "#{what}: the backtrace follows")
+    end
+  end
+end
