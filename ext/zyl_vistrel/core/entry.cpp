@@ -7,6 +7,7 @@
 #include "host/hooks.h"
 #include "host/host_state.h"
 #include "input/keyboard.h"
+#include "input/menu_module.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ extern "C" void Init_zyl_vistrel() {
 
   zv::init_host_cache();
 
-  rb_define_module_under(vistrel, "Menu");
+  zv::define_menu_module(vistrel);
   rb_define_module_under(vistrel, "Window");
   zv::define_keyboard_module(vistrel);
   rb_define_module_under(vistrel, "Cursor");
