@@ -100,9 +100,45 @@ VALUE probe_rebuild_shortcut_map(VALUE, VALUE menu) {
   return result;
 }
 
+double seconds_since(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(now.QuadPart - start.QuadPart) / frequency.QuadPart;
+}
+
+// Seconds for `repeats` rebuilds of the shortcut map with `menu` as the menu bar.
+VALUE probe_time_rebuild_shortcut_map(VALUE, VALUE menu, VALUE repeats) {
+  zv::init_host_cache();
+  zv::build_key_name_table();
+  zv::host.menu_bar = static_cast<HMENU>(zv::to_raw_handle(menu));
+  long n = NUM2LONG(repeats);
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) zv::rebuild_shortcut_map();
+  return rb_float_new(seconds_since(start));
+}
+
+// Seconds for `repeats` rounds of dictionary.key(word) over the words, as a rebuild asks.
+VALUE probe_time_dictionary_lookups(VALUE, VALUE dictionary, VALUE words, VALUE repeats) {
+  Check_Type(words, T_ARRAY);
+  long n = NUM2LONG(repeats);
+  ID key = rb_intern("key");
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) {
+    for (long j = 0; j < RARRAY_LEN(words); ++j) rb_funcall(dictionary, key, 1, rb_ary_entry(words, j));
+  }
+  return rb_float_new(seconds_since(start));
+}
+
 }  // namespace
 
 void define_host_probes(VALUE m) {
+  rb_define_module_function(m, "time_rebuild_shortcut_map",
+                            RUBY_METHOD_FUNC(probe_time_rebuild_shortcut_map), 2);
+  rb_define_module_function(m, "time_dictionary_lookups",
+                            RUBY_METHOD_FUNC(probe_time_dictionary_lookups), 3);
   rb_define_module_function(m, "discover_host_windows", RUBY_METHOD_FUNC(probe_discover_host_windows), 0);
   rb_define_module_function(m, "is_container_filled", RUBY_METHOD_FUNC(probe_is_container_filled), 1);
   rb_define_module_function(m, "ensure_viewport", RUBY_METHOD_FUNC(probe_ensure_viewport), 0);

@@ -44,5 +44,6 @@ void define_menus(VALUE module);
 void define_pump(VALUE module);
 void define_probes(VALUE module);
 void define_struct_messages(VALUE module);
+void define_bench(VALUE module);
 
 }  // namespace host_sim

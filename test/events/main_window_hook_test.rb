@@ -1,0 +1,124 @@
+require "test_helper"
+require "host"
+require "observers"
+require "stringio"
+
+HostSim.start(version: "17.3.116")
+require "zyl_vistrel"
+
+class MainWindowHookTest < Minitest::Test
+  S = Zyl::Vistrel::Sketchup
+  EVENTS = %i[swo_on_menu_bar_changed swo_on_switch_full_screen swo_on_size_move
+              swo_on_enter_size_move swo_on_exit_size_move].freeze
+
+  def setup
+    @main = HostSim.main_window
+    @observer = Observers::Recorder.new(:o, *EVENTS, :swp_on_mouse_move, answer: 1)
+    S.add_observer(@observer)
+    Observers.clear
+  end
+
+  def teardown
+    S.remove_observer(@observer)
+    HostSim.set_menu(@main, HostSim.menu_bar) if HostSim.window_menu(@main).nil?
+  end
+
+  def test_menu_bar_removed_and_restored
+    menu = HostSim.menu_bar
+    HostSim.set_menu(@main, nil)
+    assert_equal [[:swo_on_menu_bar_changed, [false]]], Observers.events
+    HostSim.send_message(@main, Msg::WM_WINDOWPOSCHANGED, 0, 0) rescue nil
+    HostSim.set_window_pos(@main, 10, 10, 800, 600)
+    assert_equal 1, Observers.events.size, "no menu, no further event"
+
+    HostSim.set_menu(@main, menu)
+    assert_equal [:swo_on_menu_bar_changed, [true]], Observers.events.last
+    other = HostSim.build_menu([["&Other", 1]])
+    HostSim.set_menu(@main, other)
+    assert_equal 2, Observers.events.size, "any menu counts as present"
+    HostSim.set_menu(@main, nil)
+    HostSim.set_menu(@main, menu)
+    assert_equal [[false], [true], [false], [true]], Observers.events.map(&:last)
+  end
+
+  def test_a_nested_menu_change_raises_nothing_twice
+    nested = Observers::Recorder.new(:nested, :swo_on_menu_bar_changed, answer: lambda { |state|
+      HostSim.set_window_pos(@main, 20, 20, 810, 610) unless state
+    })
+    S.add_observer(nested)
+    HostSim.set_menu(@main, nil)
+    assert_equal [[:swo_on_menu_bar_changed, [false]]], Observers.events(:nested)
+  ensure
+    S.remove_observer(nested)
+  end
+
+  def test_caption_changes
+    base = HostSim.get_window_long(@main, Msg::GWL_STYLE)
+    cases = [
+      [base | Msg::WS_CAPTION, base & ~Msg::WS_BORDER, [true]],
+      [base & ~Msg::WS_BORDER, base | Msg::WS_CAPTION, [false]],
+      [base & ~Msg::WS_CAPTION, base | Msg::WS_CAPTION, [false]],
+      [base | Msg::WS_CAPTION, base & ~Msg::WS_CAPTION, [true]],
+      [base | Msg::WS_CAPTION, base | Msg::WS_CAPTION, nil],
+      [base & ~Msg::WS_DLGFRAME, base & ~Msg::WS_BORDER, nil],
+      [base & ~Msg::WS_CAPTION, base & ~Msg::WS_DLGFRAME, nil],
+    ]
+    cases.each do |old_style, new_style, expected|
+      Observers.clear
+      HostSim.send_style_changed(@main, Msg::GWL_STYLE, old_style & 0xFFFFFFFF, new_style & 0xFFFFFFFF)
+      assert_equal(expected ? [[:swo_on_switch_full_screen, expected]] : [], Observers.events,
+                   format("%08x -> %08x", old_style, new_style))
+    end
+    Observers.clear
+    HostSim.send_style_changed(@main, Msg::GWL_EXSTYLE, Msg::WS_CAPTION, 0)
+    assert_empty Observers.events, "extended styles are not the caption"
+  end
+
+  def test_a_real_style_change_raises_the_event
+    style = HostSim.get_window_long(@main, Msg::GWL_STYLE)
+    HostSim.set_window_long(@main, Msg::GWL_STYLE, style & ~Msg::WS_CAPTION)
+    HostSim.set_window_long(@main, Msg::GWL_STYLE, style)
+    assert_equal [[true], [false]], Observers.events.map(&:last)
+  end
+
+  def test_size_and_move_events
+    result, rect = HostSim.send_rect_message(@main, Msg::WM_SIZING, 8, [100, 50, 900, 650])
+    assert_equal [100, 50, 900, 650], rect, "the drag rectangle is left as it is"
+    HostSim.send_rect_message(@main, Msg::WM_MOVING, 0, [-20, -10, 80, 90])
+    HostSim.set_window_pos(@main, 30, 40, 700, 500)
+    HostSim.send_message(@main, Msg::WM_ENTERSIZEMOVE, 0, 0)
+    HostSim.send_message(@main, Msg::WM_EXITSIZEMOVE, 0, 0)
+    assert_equal [[:swo_on_size_move, [100, 50, 800, 600]], [:swo_on_size_move, [-20, -10, 100, 100]],
+                  [:swo_on_enter_size_move, [30, 40, 700, 500]], [:swo_on_exit_size_move, [30, 40, 700, 500]]],
+                 Observers.events
+    assert_kind_of Integer, result
+  end
+
+  def test_every_message_returns_what_the_host_returned
+    # A second frame of the same class, not hooked, answers as the host would.
+    twin = HostSim.create_main_frame(HostSim::MAIN_FRAME_CLASS + "twin", HostSim::MAIN_FRAME_CAPTION, nil)
+    [[0x000E, 0, 0], [Msg::WM_ENTERSIZEMOVE, 0, 0], [0x0084, 0, Msg.point(300, 300)]].each do |msg, w, l|
+      assert_equal HostSim.send_message(twin, msg, w, l), HostSim.send_message(@main, msg, w, l), msg
+    end
+    assert_equal HostSim.send_rect_message(twin, Msg::WM_SIZING, 8, [0, 0, 10, 10]).first,
+                 HostSim.send_rect_message(@main, Msg::WM_SIZING, 8, [0, 0, 10, 10]).first
+    refute_empty Observers.events, "the observer answered 1"
+  ensure
+    HostSim.destroy_window(twin) if twin
+  end
+
+  def test_a_new_view_window_becomes_the_hooked_viewport
+    old_view = HostSim.view
+    new_view = HostSim.create_view
+    refute_equal old_view, new_view
+    size_observer = Observers::Recorder.new(:size, :swo_on_viewport_size)
+    S.add_observer(size_observer)
+    HostSim.send_message(new_view, Msg::WM_SIZE, 0, Msg.point(123, 45))
+    assert_equal [[:swo_on_viewport_size, [123, 45]]], Observers.events(:size)
+    HostSim.send_message(@main, Msg::WM_PARENTNOTIFY, 2, old_view)
+    HostSim.send_message(new_view, Msg::WM_SIZE, 0, Msg.point(124, 46))
+    assert_equal 2, Observers.events(:size).size, "a destroy notice changes nothing"
+  ensure
+    S.remove_observer(size_observer)
+  end
+end

@@ -1,0 +1,97 @@
+require "test_helper"
+require "host"
+require "observers"
+
+HostSim.start(version: "17.3.116", locale: :english)
+require "zyl_vistrel"
+
+# The host's shortcuts keep working in the view while the main window has no menu.
+class ShortcutReplayTest < Minitest::Test
+  COPY = HostSim.command_id("Edit/Copy")
+  PASTE = HostSim.command_id("Edit/Paste")
+  VK_C = 0x43
+  VK_V = 0x56
+  VK_CONTROL = 0x11
+
+  def setup
+    @main = HostSim.main_window
+    @view = HostSim.view
+    (0..255).each { |k| HostSim.set_key_down(k, false) }
+    HostSim.set_menu(@main, nil)
+    HostSim.pump(30)
+    HostSim.clear_messages(@main)
+  end
+
+  def teardown
+    (0..255).each { |k| HostSim.set_key_down(k, false) }
+    HostSim.set_menu(@main, HostSim.menu_bar)
+  end
+
+  def release(vk)
+    HostSim.send_message(@view, Msg::WM_KEYDOWN, vk, Msg.key_lparam)
+    HostSim.send_message(@view, Msg::WM_KEYUP, vk, Msg.key_lparam(up: true))
+  end
+
+  def test_ctrl_held_and_c_released_sends_copy_once_a_little_later
+    HostSim.set_key_down(VK_CONTROL, true)
+    release(VK_C)
+    assert_empty HostSim.commands, "nothing is sent at once"
+    HostSim.pump(100)
+    assert_equal [COPY], HostSim.commands
+  end
+
+  def test_ctrl_released_first_means_a_plain_c
+    HostSim.set_key_down(VK_CONTROL, true)
+    HostSim.send_message(@view, Msg::WM_KEYDOWN, VK_C, Msg.key_lparam)
+    HostSim.set_key_down(VK_CONTROL, false)
+    HostSim.send_message(@view, Msg::WM_KEYUP, VK_C, Msg.key_lparam(up: true))
+    HostSim.pump(60)
+    assert_empty HostSim.commands
+  end
+
+  def test_not_sent_when_the_host_ran_the_command_meanwhile
+    HostSim.set_key_down(VK_CONTROL, true)
+    release(VK_C)
+    HostSim.send_message(@main, Msg::WM_COMMAND, COPY, 0)
+    HostSim.pump(60)
+    assert_equal [COPY], HostSim.commands
+  end
+
+  def test_sent_when_the_host_ran_another_command
+    HostSim.set_key_down(VK_CONTROL, true)
+    release(VK_C)
+    HostSim.send_message(@main, Msg::WM_COMMAND, 24214, 0)
+    HostSim.send_message(@main, Msg::WM_COMMAND, PASTE, 0)
+    HostSim.send_message(@main, Msg::WM_COMMAND, COPY, 0)
+    HostSim.pump(60)
+    assert_equal [24214, PASTE, COPY, COPY], HostSim.commands, "only the first other command counts"
+  end
+
+  def test_a_second_release_before_the_timer_replays_the_latest_only
+    HostSim.set_key_down(VK_CONTROL, true)
+    release(VK_C)
+    release(VK_V)
+    HostSim.pump(80)
+    assert_equal [PASTE], HostSim.commands
+  end
+
+  def test_no_replay_while_the_menu_is_there
+    HostSim.set_menu(@main, HostSim.menu_bar)
+    HostSim.set_key_down(VK_CONTROL, true)
+    release(VK_C)
+    HostSim.pump(60)
+    assert_empty HostSim.commands
+  end
+
+  def test_a_consumed_key_release_still_replays
+    consumer = Observers::Recorder.new(:consumer, :swp_on_key_up, :swp_on_key_down, answer: 1)
+    Zyl::Vistrel::Sketchup.add_observer(consumer)
+    HostSim.set_key_down(VK_CONTROL, true)
+    release(VK_C)
+    HostSim.pump(60)
+    assert_equal [COPY], HostSim.commands
+    refute_includes Msg.received(@view), Msg::WM_KEYUP
+  ensure
+    Zyl::Vistrel::Sketchup.remove_observer(consumer)
+  end
+end
