@@ -43,5 +43,6 @@ void define_windows(VALUE module);
 void define_menus(VALUE module);
 void define_pump(VALUE module);
 void define_probes(VALUE module);
+void define_utility_windows(VALUE module);
 
 }  // namespace host_sim
