@@ -74,7 +74,7 @@ VALUE window_set_layered_attributes(VALUE, VALUE handle, VALUE color, VALUE alph
   COLORREF key = read_color_key(color);
   uint8_t opacity = to_byte(alpha);
   DWORD lwa_flags = to_uint32(flags);
-  return from_win32_bool(SetLayeredWindowAttributes(window, key, opacity, lwa_flags));
+  return from_exact_true(SetLayeredWindowAttributes(window, key, opacity, lwa_flags));
 }
 
 // set_background_color(handle, color[, extra]): the third argument is accepted and

@@ -46,7 +46,7 @@ VALUE window_set_keyboard_focus(VALUE, VALUE handle) {
 // A null handle lifts the lock.
 VALUE window_lock_update(VALUE, VALUE handle) {
   HWND window = to_window_handle(handle);
-  return from_win32_bool(LockWindowUpdate(window));
+  return from_exact_true(LockWindowUpdate(window));
 }
 
 VALUE window_get_window(VALUE, VALUE handle, VALUE cmd) {
@@ -71,7 +71,7 @@ VALUE window_set_long(VALUE, VALUE handle, VALUE index, VALUE value) {
 
 VALUE window_is_visible(VALUE, VALUE handle) {
   HWND window = to_window_handle(handle);
-  return from_win32_bool(IsWindowVisible(window));
+  return from_exact_true(IsWindowVisible(window));
 }
 
 }  // namespace

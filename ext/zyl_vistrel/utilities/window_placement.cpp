@@ -50,7 +50,7 @@ VALUE window_set_pos(VALUE, VALUE handle, VALUE insert_after, VALUE x, VALUE y, 
   int width = to_int32(cx);
   int height = to_int32(cy);
   UINT swp_flags = to_uint32(flags);
-  return from_win32_bool(SetWindowPos(window, after, left, top, width, height, swp_flags));
+  return from_exact_true(SetWindowPos(window, after, left, top, width, height, swp_flags));
 }
 
 // [width, height] of the whole window, frame included; nil for the null handle.
@@ -69,13 +69,13 @@ VALUE window_get_origin(VALUE, VALUE handle) {
 
 VALUE window_set_size(int argc, VALUE* argv, VALUE) {
   Placement p = read_placement(argc, argv);
-  return from_win32_bool(
+  return from_exact_true(
       SetWindowPos(p.window, HWND_TOP, 0, 0, p.first, p.second, p.flags | SWP_NOMOVE));
 }
 
 VALUE window_set_origin(int argc, VALUE* argv, VALUE) {
   Placement p = read_placement(argc, argv);
-  return from_win32_bool(
+  return from_exact_true(
       SetWindowPos(p.window, HWND_TOP, p.first, p.second, 0, 0, p.flags | SWP_NOSIZE));
 }
 
