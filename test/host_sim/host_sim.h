@@ -45,5 +45,6 @@ void define_pump(VALUE module);
 void define_probes(VALUE module);
 void define_struct_messages(VALUE module);
 void define_bench(VALUE module);
+void define_utility_windows(VALUE module);
 
 }  // namespace host_sim

@@ -8,6 +8,7 @@
 #include "host/host_state.h"
 #include "input/keyboard.h"
 #include "input/menu_module.h"
+#include "utilities/window_module.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ extern "C" void Init_zyl_vistrel() {
   zv::init_host_cache();
 
   zv::define_menu_module(vistrel);
-  rb_define_module_under(vistrel, "Window");
+  zv::define_window_module(vistrel);
   zv::define_keyboard_module(vistrel);
   rb_define_module_under(vistrel, "Cursor");
 
