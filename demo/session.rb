@@ -1,9 +1,12 @@
 # A plug-in author's first look: the simulated host starts, the library loads in it,
-# and this prints what the library offers and what it read from the host.
+# and this prints what the library offers, what it read from the host, and what an
+# observer sees of a short session.
 require "host"
+require "observers"
 
-HostSim.start(version: "17.3.116")
+HostSim.start(version: "17.3.116", locale: :english)
 require "zyl_vistrel"
+V = Zyl::Vistrel
 
 def section(title)
   puts "", "== #{title}"
@@ -11,21 +14,78 @@ end
 
 section "Host"
 puts "Sketchup.version            #{Sketchup.version}"
-puts "generation rules derived    #{HostSim::Probe.init_host_cache.reject { |k, _| %i[sketchup color language_handler].include?(k) }}"
-puts "main frame                  0x#{HostSim.main_window.to_s(16)}"
+rules = HostSim::Probe.init_host_cache.reject { |k, _| %i[sketchup color language_handler].include?(k) }
+puts "generation rules derived    #{rules}"
+puts "main frame                  0x#{HostSim.main_window.to_s(16)}  view 0x#{HostSim.view.to_s(16)}"
 
 section "Zyl::Vistrel"
-[Zyl::Vistrel, *Zyl::Vistrel.constants.sort.map { |c| Zyl::Vistrel.const_get(c) }].each do |mod|
+[V, *V.constants.sort.map { |c| V.const_get(c) }].each do |mod|
   functions = mod.singleton_methods(false).sort.map { |f| "#{f}/#{mod.method(f).arity}" }
   puts format("%-24s %s", mod.name, functions.empty? ? "-" : functions.join(", "))
 end
 
 section "Keyboard"
-k = Zyl::Vistrel::Keyboard
+k = V::Keyboard
 [0x41, 0x0D, 0x15, 0x20, 0x25, 0x6A, 0x70, 0xBB, 0xDC, 0x07].each do |code|
   puts format("get_key_name(0x%02X)   %s", code, k.get_key_name(code).inspect)
 end
 HostSim.set_key_down(0x11, true)
-%w[ctrl Control CONTROL alt].each { |name| puts format("key_down?(%-10s) %s", name.inspect, k.key_down?(name)) }
+%w[ctrl Control alt].each { |name| puts format("key_down?(%-9s) %s", name.inspect, k.key_down?(name)) }
 HostSim.set_key_down(0x11, false)
-puts format("key_down?(%-10s) %s   (after release)", '"ctrl"', k.key_down?("ctrl"))
+
+section "The host's menu bar, read through Menu"
+def print_menu(menu, depth = 0)
+  (0...V::Menu.get_item_count(menu)).each do |pos|
+    text = V::Menu.get_item_string_by_pos(menu, pos)
+    sub = V::Menu.get_sub_menu(menu, pos)
+    flags = [("checked" if V::Menu.is_item_checked_by_pos?(menu, pos)),
+             ("grayed" if V::Menu.is_item_grayed_by_pos?(menu, pos))].compact
+    id = V::Menu.get_item_id(menu, pos)
+    label = text.nil? ? "----" : text.inspect
+    puts format("%s%-36s %s%s", "  " * depth, label, sub ? "" : "id #{id}", flags.empty? ? "" : " (#{flags.join(", ")})")
+    print_menu(sub, depth + 1) if sub
+  end
+end
+print_menu(HostSim.menu_bar)
+
+section "An observer's view of a short session"
+class PrintingObserver
+  %i[swo_on_menu_bar_changed swo_on_viewport_size swp_on_key_down swp_on_key_up swp_on_mouse_enter
+     swp_on_mouse_move swp_on_mouse_leave swp_on_lbutton_down swp_on_lbutton_up].each do |event|
+    define_method(event) do |*args|
+      puts format("  %-26s %s", event, args.map(&:inspect).join(", "))
+      @consume_clicks && event == :swp_on_lbutton_down ? 1 : nil
+    end
+  end
+  attr_writer :consume_clicks
+end
+observer = PrintingObserver.new
+V::Sketchup.add_observer(observer)
+view = HostSim.view
+main = HostSim.main_window
+step = ->(text) { puts "- #{text}" }
+
+step["the user moves the mouse into the view and clicks"]
+HostSim.send_message(view, Msg::WM_MOUSEMOVE, 0, Msg.point(120, 80))
+HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 1, Msg.point(121, 80))
+HostSim.send_message(view, Msg::WM_LBUTTONUP, 0, Msg.point(121, 80))
+step["the observer starts consuming clicks: the view does not see the next one"]
+observer.consume_clicks = true
+HostSim.clear_messages(view)
+HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 1, Msg.point(122, 81))
+puts "  view received WM_LBUTTONDOWN: #{Msg.received(view).include?(Msg::WM_LBUTTONDOWN)}"
+step["a plug-in takes the menu bar away"]
+HostSim.set_menu(main, nil)
+step["the user presses Ctrl+C in the view; 10 ms later the host runs Edit/Copy"]
+HostSim.clear_messages(main)
+HostSim.set_key_down(0x11, true)
+HostSim.send_message(view, Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
+HostSim.send_message(view, Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true))
+HostSim.set_key_down(0x11, false)
+puts "  commands run at once: #{HostSim.commands.inspect}"
+HostSim.pump(50)
+puts "  commands run after 50 ms: #{HostSim.commands.inspect} (Edit/Copy is #{HostSim.command_id("Edit/Copy")})"
+step["the menu bar comes back; the mouse leaves"]
+HostSim.set_menu(main, HostSim.menu_bar)
+HostSim.send_message(view, Msg::WM_MOUSELEAVE, 0, 0)
+V::Sketchup.remove_observer(observer)
