@@ -12,5 +12,18 @@ class NoMainWindowTest < Minitest::Test
       assert_equal functions.keys.sort, Api.module_named(name).singleton_methods(false).map(&:to_s).sort
     end
     assert_equal "a", Zyl::Vistrel::Keyboard.get_key_name(65)
+    assert Zyl::Vistrel::Sketchup.add_observer(Object.new)
+  end
+
+  def test_discovery_records_no_window
+    found = HostSim::Probe.discover_host_windows
+    %i[main_window viewport menu_bar status_bar scenes_bar scenes_tabs].each do |field|
+      assert_nil found[field], field
+    end
+    assert_equal [nil] * 4, found[:toolbar_containers]
+    assert_equal [nil] * 4, found[:extra_dock_panes]
+    assert_equal 0, found[:dock_pane_count]
+    refute found[:menu_bar_present]
+    assert_equal Process.pid, found[:process_id]
   end
 end
