@@ -58,8 +58,8 @@ HWND window_arg(VALUE value);
 VALUE window_value(HWND window);
 
 // --- menus (menus.cpp) --------------------------------------------------------------
-// Builds a menu from a Ruby description (see test/support/host.rb).
-HMENU build_menu(VALUE spec, bool popup);
+// Builds a menu from a Ruby description (see test/support/host_locales.rb).
+HMENU build_menu(VALUE description, bool popup);
 
 void define_windows(VALUE module);
 void define_recording(VALUE module);

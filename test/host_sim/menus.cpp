@@ -16,11 +16,11 @@ VALUE wide_string(VALUE text) {
 //   [text, id]                    a command
 //   [text, id, {checked:, grayed:, disabled:}]
 //   [text, [items...]]            a submenu (its item id is the submenu's)
-HMENU build_menu(VALUE spec, bool popup) {
-  Check_Type(spec, T_ARRAY);
+HMENU build_menu(VALUE description, bool popup) {
+  Check_Type(description, T_ARRAY);
   HMENU menu = popup ? CreatePopupMenu() : CreateMenu();
-  for (long i = 0; i < RARRAY_LEN(spec); ++i) {
-    VALUE item = rb_ary_entry(spec, i);
+  for (long i = 0; i < RARRAY_LEN(description); ++i) {
+    VALUE item = rb_ary_entry(description, i);
     if (SYMBOL_P(item)) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       continue;
@@ -49,8 +49,8 @@ HMENU build_menu(VALUE spec, bool popup) {
 
 namespace {
 
-VALUE rb_build_menu(VALUE, VALUE spec) { return zv::from_handle(build_menu(spec, false)); }
-VALUE rb_build_popup_menu(VALUE, VALUE spec) { return zv::from_handle(build_menu(spec, true)); }
+VALUE rb_build_menu(VALUE, VALUE description) { return zv::from_handle(build_menu(description, false)); }
+VALUE rb_build_popup_menu(VALUE, VALUE description) { return zv::from_handle(build_menu(description, true)); }
 
 VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
