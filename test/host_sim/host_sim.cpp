@@ -2,7 +2,11 @@
 
 extern "C" void Init_zyl_host_sim() {
   VALUE module = rb_define_module("HostSim");
+  host_sim::define_recording(module);
   host_sim::define_windows(module);
+  host_sim::define_common_controls(module);
+  host_sim::define_win32(module);
+  host_sim::define_keyboard(module);
   host_sim::define_menus(module);
   host_sim::define_pump(module);
   host_sim::define_struct_messages(module);

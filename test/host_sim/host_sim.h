@@ -7,18 +7,10 @@
 
 namespace host_sim {
 
-// Where a child sits when its frame lays itself out on WM_SIZE.
+// Where a child sits when its parent lays itself out on WM_SIZE.
 enum class Dock { none, top, bottom, left, right, fill };
 
-// --- window kinds (windows.cpp): one function each -------------------------------
-HWND create_main_frame(const wchar_t* class_name, const wchar_t* caption, HMENU menu);
-// A plain child of a given class; `dock` decides its place in the frame's layout.
-HWND create_child(HWND parent, const wchar_t* class_name, Dock dock, int thickness);
-
-// The frame's layout: docked children along the edges in Z order, the fill child in
-// what is left.
-void lay_out_children(HWND frame);
-
+// --- recording (recording.cpp) ------------------------------------------------------
 // What reached a simulated window's own procedure, in order.
 struct Message {
   UINT msg;
@@ -26,7 +18,33 @@ struct Message {
   LPARAM lparam;
 };
 std::vector<Message>& message_log(HWND window);
+void record_message(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
+// Drops a destroyed window's log.
+void forget_window(HWND window);
+// Puts a recording procedure in front of a window whose procedure is not the
+// simulator's (a common control): it records every message and passes each one on.
+void record_foreign_window(HWND window);
 
+// --- layout (layout.cpp) ------------------------------------------------------------
+void set_dock(HWND window, Dock dock);
+Dock dock_of(HWND window);
+void clear_dock(HWND window);
+// Docked children (WS_VISIBLE set) along the edges in Z order, the last fill child in
+// what is left.
+void lay_out_children(HWND parent);
+Dock dock_arg(VALUE symbol);
+
+// --- window kinds (windows.cpp, common_controls.cpp): one function each --------------
+HWND create_main_frame(const wchar_t* class_name, const wchar_t* caption, HMENU menu);
+// A plain child of a simulator class; `dock` decides its place in the parent's layout.
+HWND create_child(HWND parent, const wchar_t* class_name, Dock dock, int thickness, bool visible,
+                  DWORD ex_style);
+// A top-level, topmost tool window owned by `owner`.
+HWND create_palette(HWND owner, const wchar_t* class_name, const wchar_t* caption);
+// A child of a common control class (status bar, tab control), recorded.
+HWND create_control(HWND parent, const wchar_t* class_name, DWORD style, Dock dock, int thickness);
+
+// --- Ruby values --------------------------------------------------------------------
 // A Ruby String of UTF-16LE units and a terminator: the simulator's texts stay owned by
 // Ruby, so a raising conversion leaks nothing. Keep the String alive (RB_GC_GUARD)
 // while its pointer is in use.
@@ -34,12 +52,20 @@ VALUE wide_string(VALUE text);
 inline const wchar_t* wide_ptr(VALUE wide) {
   return reinterpret_cast<const wchar_t*>(RSTRING_PTR(wide));
 }
+// A UTF-8 String of `count` UTF-16 units, converted by Ruby's own transcoder.
+VALUE utf8_string(const wchar_t* text, int count);
+HWND window_arg(VALUE value);
+VALUE window_value(HWND window);
 
 // --- menus (menus.cpp) --------------------------------------------------------------
-// Builds a menu from a Ruby description (see test/support/host.rb).
-HMENU build_menu(VALUE spec, bool popup);
+// Builds a menu from a Ruby description (see test/support/host_locales.rb).
+HMENU build_menu(VALUE description, bool popup);
 
 void define_windows(VALUE module);
+void define_recording(VALUE module);
+void define_common_controls(VALUE module);
+void define_win32(VALUE module);
+void define_keyboard(VALUE module);
 void define_menus(VALUE module);
 void define_pump(VALUE module);
 void define_probes(VALUE module);

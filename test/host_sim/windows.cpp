@@ -1,28 +1,25 @@
+// The simulator's own window classes: every one has the recording procedure, and a
+// parent lays out its docked children on WM_SIZE.
 #include "host_sim.h"
 
 #include <set>
 #include <string>
 
-#include "core/text.h"
 #include "core/values.h"
 
 namespace host_sim {
 namespace {
 
-const wchar_t kDockProperty[] = L"HostSim.Dock";
-
-std::map<HWND, std::vector<Message>> logs;
-
+// Records from the window's first message (creation included) to its last.
 LRESULT CALLBACK sim_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-  auto log = logs.find(window);
-  if (log != logs.end()) log->second.push_back({msg, wparam, lparam});
+  message_log(window).push_back({msg, wparam, lparam});
   switch (msg) {
     case WM_SIZE:
       lay_out_children(window);
       return 0;
     case WM_NCDESTROY:
-      logs.erase(window);
-      RemovePropW(window, kDockProperty);
+      forget_window(window);
+      clear_dock(window);
       break;
   }
   return DefWindowProcW(window, msg, wparam, lparam);
@@ -34,6 +31,7 @@ void ensure_class(const wchar_t* class_name) {
   if (!registered.insert(class_name).second) return;
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;
   wc.lpfnWndProc = sim_window_proc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -45,76 +43,43 @@ void ensure_class(const wchar_t* class_name) {
 HWND create_recorded(DWORD ex_style, const wchar_t* class_name, const wchar_t* caption,
                      DWORD style, int x, int y, int width, int height, HWND parent, HMENU menu) {
   ensure_class(class_name);
-  HWND window = CreateWindowExW(ex_style, class_name, caption, style, x, y, width, height,
-                                parent, menu, GetModuleHandleW(nullptr), nullptr);
-  if (window) logs[window];
-  return window;
-}
-
-Dock dock_of(HWND window) {
-  return static_cast<Dock>(reinterpret_cast<uintptr_t>(GetPropW(window, kDockProperty)));
+  return CreateWindowExW(ex_style, class_name, caption, style, x, y, width, height, parent, menu,
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 }  // namespace
-
-std::vector<Message>& message_log(HWND window) { return logs[window]; }
 
 HWND create_main_frame(const wchar_t* class_name, const wchar_t* caption, HMENU menu) {
   return create_recorded(0, class_name, caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 30,
                          900, 640, nullptr, menu);
 }
 
-HWND create_child(HWND parent, const wchar_t* class_name, Dock dock, int thickness) {
-  HWND child = create_recorded(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                               thickness, thickness, parent, nullptr);
+HWND create_child(HWND parent, const wchar_t* class_name, Dock dock, int thickness, bool visible,
+                  DWORD ex_style) {
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0);
+  HWND child = create_recorded(ex_style, class_name, L"", style, 0, 0, thickness, thickness,
+                               parent, nullptr);
   if (child) {
-    SetPropW(child, kDockProperty, reinterpret_cast<HANDLE>(static_cast<uintptr_t>(dock)));
+    set_dock(child, dock);
     lay_out_children(parent);
   }
   return child;
 }
 
-void lay_out_children(HWND frame) {
-  RECT free;
-  GetClientRect(frame, &free);
-  HWND fill = nullptr;
-  for (HWND child = GetWindow(frame, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsWindowVisible(child)) continue;
-    RECT r;
-    GetWindowRect(child, &r);
-    int width = r.right - r.left, height = r.bottom - r.top;
-    switch (dock_of(child)) {
-      case Dock::top:
-        MoveWindow(child, free.left, free.top, free.right - free.left, height, TRUE);
-        free.top += height;
-        break;
-      case Dock::bottom:
-        MoveWindow(child, free.left, free.bottom - height, free.right - free.left, height, TRUE);
-        free.bottom -= height;
-        break;
-      case Dock::left:
-        MoveWindow(child, free.left, free.top, width, free.bottom - free.top, TRUE);
-        free.left += width;
-        break;
-      case Dock::right:
-        MoveWindow(child, free.right - width, free.top, width, free.bottom - free.top, TRUE);
-        free.right -= width;
-        break;
-      case Dock::fill:
-        fill = child;
-        break;
-      case Dock::none:
-        break;
-    }
+HWND create_palette(HWND owner, const wchar_t* class_name, const wchar_t* caption) {
+  HWND palette = create_recorded(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, class_name, caption,
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU, 700, 60, 220, 320, owner,
+                                 nullptr);
+  // Shown without taking the activation; topmost windows lead the Z order, and with it
+  // the enumeration of top-level windows.
+  if (palette) {
+    SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
-  if (fill) {
-    MoveWindow(fill, free.left, free.top, free.right - free.left, free.bottom - free.top, TRUE);
-  }
+  return palette;
 }
 
 namespace {
-
-HWND window_arg(VALUE value) { return static_cast<HWND>(zv::to_raw_handle(value)); }
 
 VALUE rb_create_main_frame(VALUE, VALUE class_name, VALUE caption, VALUE menu) {
   HMENU menu_handle = static_cast<HMENU>(zv::to_raw_handle(menu));
@@ -122,75 +87,50 @@ VALUE rb_create_main_frame(VALUE, VALUE class_name, VALUE caption, VALUE menu) {
   HWND frame = create_main_frame(wide_ptr(name), wide_ptr(title), menu_handle);
   RB_GC_GUARD(name);
   RB_GC_GUARD(title);
-  return zv::from_handle(frame);
+  return window_value(frame);
 }
 
-Dock dock_arg(VALUE symbol) {
-  static const struct { const char* name; Dock dock; } kDocks[] = {
-    {"none", Dock::none}, {"top", Dock::top}, {"bottom", Dock::bottom},
-    {"left", Dock::left}, {"right", Dock::right}, {"fill", Dock::fill},
-  };
-  ID id = SYM2ID(symbol);
-  for (const auto& d : kDocks) {
-    if (id == rb_intern(d.name)) return d.dock;
-  }
-  rb_raise(rb_eArgError, "unknown dock %s", rb_id2name(id));
-}
-
-VALUE rb_create_child(VALUE, VALUE parent, VALUE class_name, VALUE dock, VALUE thickness) {
+// create_child(parent, class_name, dock, thickness, visible = true, ex_style = 0)
+VALUE rb_create_child(int argc, VALUE* argv, VALUE) {
+  VALUE parent, class_name, dock, thickness, visible, ex_style;
+  rb_scan_args(argc, argv, "42", &parent, &class_name, &dock, &thickness, &visible, &ex_style);
   HWND parent_window = window_arg(parent);
   Dock where = dock_arg(dock);
   int extent = zv::to_int32(thickness);
+  DWORD ex_bits = NIL_P(ex_style) ? 0 : zv::to_uint32(ex_style);
   VALUE name = wide_string(class_name);
-  HWND child = create_child(parent_window, wide_ptr(name), where, extent);
+  HWND child = create_child(parent_window, wide_ptr(name), where, extent,
+                            NIL_P(visible) || RTEST(visible), ex_bits);
   RB_GC_GUARD(name);
-  return zv::from_handle(child);
+  return window_value(child);
 }
 
-VALUE rb_messages(VALUE, VALUE window) {
-  VALUE result = rb_ary_new();
-  auto log = logs.find(window_arg(window));
-  if (log == logs.end()) return result;
-  for (const Message& m : log->second) {
-    rb_ary_push(result, rb_ary_new3(3, rb_uint2inum(m.msg), rb_ull2inum(m.wparam),
-                                    rb_ll2inum(m.lparam)));
-  }
-  return result;
-}
-
-VALUE rb_clear_messages(VALUE, VALUE window) {
-  auto log = logs.find(window_arg(window));
-  if (log != logs.end()) log->second.clear();
-  return Qnil;
+VALUE rb_create_palette(VALUE, VALUE owner, VALUE class_name, VALUE caption) {
+  HWND owner_window = window_arg(owner);
+  VALUE name = wide_string(class_name), title = wide_string(caption);
+  HWND palette = create_palette(owner_window, wide_ptr(name), wide_ptr(title));
+  RB_GC_GUARD(name);
+  RB_GC_GUARD(title);
+  return window_value(palette);
 }
 
 VALUE rb_destroy_window(VALUE, VALUE window) {
-  return zv::from_bool(DestroyWindow(window_arg(window)) != 0);
+  return DestroyWindow(window_arg(window)) ? Qtrue : Qfalse;
 }
 
-// The thread's key state byte of one key: 0x80 down, 0x01 toggled.
-VALUE rb_set_key_state(VALUE, VALUE vk, VALUE value) {
-  BYTE state[256];
-  GetKeyboardState(state);
-  state[zv::to_int32(vk) & 0xFF] = static_cast<BYTE>(zv::to_int32(value));
-  SetKeyboardState(state);
+VALUE rb_lay_out(VALUE, VALUE window) {
+  lay_out_children(window_arg(window));
   return Qnil;
-}
-
-VALUE rb_set_key_down(VALUE module, VALUE vk, VALUE down) {
-  return rb_set_key_state(module, vk, INT2FIX(RTEST(down) ? 0x80 : 0));
 }
 
 }  // namespace
 
 void define_windows(VALUE module) {
   rb_define_module_function(module, "create_main_frame", RUBY_METHOD_FUNC(rb_create_main_frame), 3);
-  rb_define_module_function(module, "create_child", RUBY_METHOD_FUNC(rb_create_child), 4);
-  rb_define_module_function(module, "messages", RUBY_METHOD_FUNC(rb_messages), 1);
-  rb_define_module_function(module, "clear_messages", RUBY_METHOD_FUNC(rb_clear_messages), 1);
+  rb_define_module_function(module, "create_child", RUBY_METHOD_FUNC(rb_create_child), -1);
+  rb_define_module_function(module, "create_palette", RUBY_METHOD_FUNC(rb_create_palette), 3);
   rb_define_module_function(module, "destroy_window", RUBY_METHOD_FUNC(rb_destroy_window), 1);
-  rb_define_module_function(module, "set_key_down", RUBY_METHOD_FUNC(rb_set_key_down), 2);
-  rb_define_module_function(module, "set_key_state", RUBY_METHOD_FUNC(rb_set_key_state), 2);
+  rb_define_module_function(module, "lay_out", RUBY_METHOD_FUNC(rb_lay_out), 1);
 }
 
 }  // namespace host_sim

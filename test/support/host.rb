@@ -4,55 +4,127 @@
 # A test process sets up the host it wants with HostSim.start(...) before it requires
 # the library; the library loads once per process.
 require "zyl_host_sim"
+require "host_locales"
+require "host_generations"
+require "host_ruby_api"
 
 module HostSim
-  # A main frame class as MFC names it: "Afx:" instance, ":b:" class style, cursor,
-  # brush and icon.
-  MAIN_FRAME_CLASS = "Afx:0000000140000000:b:0000000000010003:0000000000000006:00000000001A0A47".freeze
+  MAIN_FRAME_CLASS = Generations::MAIN_FRAME_CLASS
   MAIN_FRAME_CAPTION = "Untitled - SketchUp".freeze
+  ENGLISH_MENU = Locales::ENGLISH_MENU
+  GERMAN_MENU = Locales::GERMAN_MENU
 
-  # A small realistic menu bar: mnemonics, TAB-separated shortcut texts, submenus and
-  # separators.
-  ENGLISH_MENU = [
-    ["&File", [["&New\tCtrl+N", 57600], ["&Open...\tCtrl+O", 57601], ["&Save\tCtrl+S", 57603],
-               :separator, ["E&xit", 57665]]],
-    ["&Edit", [["&Undo\tAlt+Backspace", 57643], :separator, ["Cu&t\tShift+Delete", 57635],
-               ["&Copy\tCtrl+C", 57634], ["&Paste\tCtrl+V", 57637],
-               ["&Delete\tDelete", 21021]]],
-    ["&View", [["&Toolbars...", 21460], ["&Hidden Geometry", 21154, { checked: true }],
-               ["&Animation", [["&Add Scene", 21162], ["&Play", 21163, { grayed: true }]]]]],
-  ].freeze
-
+  # Every option of start and configure. :menu, :shortcuts and :strings default to the
+  # locale's (see host_locales.rb); an explicit value wins.
   DEFAULTS = {
     version: "17.3.116",      # what Sketchup.version returns; an Exception is raised
-    main_window: true,        # whether the process has a host main frame
-    menu: ENGLISH_MENU,       # the main frame's menu bar (nil: none)
-    shortcuts: [],            # what Sketchup.get_shortcuts returns
-    strings: {},              # LanguageHandler#@strings: English text => translation
-    pages: [],                # the active model's scene page names
+    generation: nil,          # the host generation of the windows and the string lookup;
+                              # nil: the version's integer part (0 when it has none)
+    main_window: true,        # false: no windows at all
+    locale: :english,         # :english or :german
+    # menu:                   the main frame's menu bar description (nil: no menu)
+    # shortcuts:              what Sketchup.get_shortcuts returns; an Exception is raised
+    # strings:                LanguageHandler#@strings, English text => translation; an
+    #                         Exception is raised by LanguageHandler.new
+    strings_without: [],      # English texts left out of the locale's strings
+    lookup: nil,              # reverse lookup on @strings: :index, :key or :both;
+                              # nil: :index up to generation 13, :key after
+    lookup_error: nil,        # an Exception that the reverse lookup raises
+    pages: [],                # the active model's scene page names, one tab each
     without: [],              # host constants left undefined: :color, :language_handler
+    containers: [2, 0, 1, 0], # toolbar containers in child order (top, bottom, left,
+                              # right, then again), each a toolbar count or
+                              # {toolbars: count or [visible, ...], visible: bool}
+    status_bar_first: true,   # below 13: the status bar precedes the scenes bar
+    status_bar_visible: true,
+    scenes_bar_visible: nil,  # nil: visible when there are pages
+    scenes_tabs: true,        # 13 on: the scenes bar holds a tab control
+    palette: true,            # an owned, topmost palette window
+    view_border: true,        # the view starts with WS_EX_CLIENTEDGE
+    classes: {},              # window class overrides by role (Generations.classes)
   }.freeze
+  LOOKUPS = %i[index key both].freeze
+
+  WM_COMMAND = 0x0111
+  GWL_STYLE = -16
+
+  extend Builders
 
   class << self
-    attr_reader :config, :main_window
+    attr_reader :config, :main_window, :generation, :window_classes
 
+    # Sets up the host's Ruby API and creates its windows; a host started before in
+    # this process is stopped first.
     def start(**options)
-      unknown = options.keys - DEFAULTS.keys
-      raise ArgumentError, "unknown host options #{unknown}" unless unknown.empty?
-      @config = DEFAULTS.merge(options)
+      check_options(options)
+      stop
+      @options = options
+      @config = resolve(options)
+      @generation = @config[:generation] || version_number(@config[:version])
+      @window_classes = Generations.classes(@generation).merge(@config[:classes])
       define_ruby_api
-      @main_window = nil
-      if @config[:main_window]
-        menu = @config[:menu] && build_menu(@config[:menu])
-        @main_window = create_main_frame(MAIN_FRAME_CLASS, MAIN_FRAME_CAPTION, menu)
-      end
+      @windows = {}
+      build_windows if @config[:main_window]
+      @main_window = @windows[:main_window]
       self
     end
 
-    # Changes a setting of the running host (for example what Sketchup.version gives).
+    # Changes the Ruby API of the running host (what Sketchup.version, get_shortcuts and
+    # the string table give); the windows stay as they are.
     def configure(**options)
-      @config = @config.merge(options)
+      check_options(options)
+      @options = @options.merge(options)
+      @config = resolve(@options)
       define_ruby_api
+    end
+
+    # Destroys the host's windows.
+    def stop
+      return unless @windows
+      [@windows[:palette], @windows[:main_window]].compact.each { |w| destroy_window(w) }
+      @windows = {}
+      @main_window = nil
+    end
+
+    # The host's windows by role: :main_window, :view (the newest), :views (all, in
+    # order of creation), :containers (in child order), :toolbars (one Array per
+    # container), :status_bar, :scenes_bar, :scenes_tabs, :palette. Roles the host has
+    # no window for are absent.
+    def windows
+      Marshal.load(Marshal.dump(@windows || {}))
+    end
+
+    def view
+      (@windows || {})[:view]
+    end
+
+    # A new view window, as the host makes when it replaces its view: a normal child of
+    # the main frame, so the frame hears of it through WM_PARENTNOTIFY.
+    def create_view(class_name = @window_classes[:view])
+      build_view(@main_window, class_name)
+    end
+
+    # Docks one more toolbar in a container and fits the container to its toolbars.
+    def add_toolbar(container, visible = true)
+      toolbar = place_toolbar(container, visible)
+      refit_container(container)
+      toolbar
+    end
+
+    # Gives a container the thickness of its visible toolbars (0 without any) and lays
+    # the frame out again, as the host does when its toolbars change. The thickness.
+    def refit_container(container)
+      slot = @windows[:containers].index(container)
+      filled = @windows[:toolbars][slot].any? { |t| window_style(t, GWL_STYLE) & Builders::WS_VISIBLE != 0 }
+      thickness = filled ? Builders::TOOLBAR_THICKNESS : 0
+      left, top, right, bottom = window_rect(container)
+      if horizontal?(slot)
+        move_window(container, 0, 0, right - left, thickness)
+      else
+        move_window(container, 0, 0, thickness, bottom - top)
+      end
+      lay_out(@main_window)
+      thickness
     end
 
     # The ids of the menu commands the main frame received, in order.
@@ -60,7 +132,52 @@ module HostSim
       messages(window).select { |m, _, _| m == WM_COMMAND }.map { |_, w, _| w & 0xFFFF }
     end
 
+    # A configured answer of the Ruby API: an Exception is raised.
+    def answer(option)
+      value = @config[option]
+      raise value if value.is_a?(Exception)
+      value
+    end
+
+    # A fresh copy of the configured string table with the generation's reverse lookup.
+    def string_table
+      strings = answer(:strings)
+      return strings unless strings.is_a?(Hash)
+      table = strings.dup
+      lookup = @config[:lookup]
+      table.extend(IndexLookup) if %i[index both].include?(lookup)
+      table.extend(KeyLookup) if %i[key both].include?(lookup)
+      table.singleton_class.send(:undef_method, :key) if lookup == :index
+      table
+    end
+
+    def check_lookup
+      error = @config[:lookup_error]
+      raise error if error.is_a?(Exception)
+    end
+
     private
+
+    def check_options(options)
+      unknown = options.keys - DEFAULTS.keys - %i[menu shortcuts strings]
+      raise ArgumentError, "unknown host options #{unknown}" unless unknown.empty?
+      lookup = options[:lookup]
+      raise ArgumentError, "unknown lookup #{lookup.inspect}" unless lookup.nil? || LOOKUPS.include?(lookup)
+    end
+
+    def resolve(options)
+      config = DEFAULTS.merge(Locales.defaults(options.fetch(:locale, DEFAULTS[:locale]))).merge(options)
+      left_out = config[:strings_without]
+      if config[:strings].is_a?(Hash) && !left_out.empty?
+        config[:strings] = config[:strings].dup.delete_if { |text, _| left_out.include?(text) }
+      end
+      config[:lookup] ||= Generations.lookup(config[:generation] || version_number(config[:version]))
+      config
+    end
+
+    def version_number(version)
+      version.is_a?(String) ? version.to_i : 0
+    end
 
     def define_ruby_api
       ::Object.const_set(:Sketchup, Module.new) unless defined?(::Sketchup)
@@ -75,126 +192,6 @@ module HostSim
       else
         ::Object.const_set(:LanguageHandler, Class.new(LanguageHandler)) unless defined?(::LanguageHandler)
       end
-    end
-  end
-
-  WM_COMMAND = 0x0111
-
-  module SketchupApi
-    def version
-      v = HostSim.config[:version]
-      raise v if v.is_a?(Exception)
-      v
-    end
-
-    def get_shortcuts
-      v = HostSim.config[:shortcuts]
-      raise v if v.is_a?(Exception)
-      v
-    end
-
-    def active_model
-      Model.new(HostSim.config[:pages])
-    end
-  end
-
-  Page = Struct.new(:name)
-
-  class Model
-    attr_reader :pages
-
-    def initialize(page_names)
-      @pages = Pages.new(page_names.map { |n| Page.new(n) })
-    end
-  end
-
-  class Pages
-    include Enumerable
-
-    def initialize(pages)
-      @pages = pages
-    end
-
-    def [](index)
-      index.is_a?(Integer) ? @pages[index] : @pages.find { |p| p.name == index }
-    end
-
-    def each(&block)
-      @pages.each(&block)
-    end
-
-    def size
-      @pages.size
-    end
-  end
-
-  # The host's string table: @strings maps English texts to the host's language.
-  class LanguageHandler
-    def initialize(file_name)
-      @file_name = file_name
-      strings = HostSim.config[:strings]
-      raise strings if strings.is_a?(Exception)
-      @strings = strings
-    end
-
-    def [](text)
-      @strings.fetch(text, text)
-    end
-  end
-
-  # The host's colour: a name, [r, g, b(, a)], an Integer read as 0xBBGGRR, another
-  # Color, or (r, g, b[, a]).
-  class Color
-    NAMES = {
-      "black" => [0, 0, 0], "white" => [255, 255, 255], "red" => [255, 0, 0],
-      "lime" => [0, 255, 0], "green" => [0, 128, 0], "blue" => [0, 0, 255],
-      "yellow" => [255, 255, 0], "cyan" => [0, 255, 255], "magenta" => [255, 0, 255],
-      "gray" => [128, 128, 128], "orange" => [255, 165, 0], "purple" => [128, 0, 128],
-      "navy" => [0, 0, 128], "teal" => [0, 128, 128], "olive" => [128, 128, 0],
-      "maroon" => [128, 0, 0], "silver" => [192, 192, 192], "pink" => [255, 192, 203],
-      "brown" => [165, 42, 42], "gold" => [255, 215, 0], "indigo" => [75, 0, 130],
-      "darkgray" => [169, 169, 169], "lightgray" => [211, 211, 211],
-    }.freeze
-
-    attr_reader :red, :green, :blue, :alpha
-
-    def initialize(*args)
-      r, g, b, a =
-        case args.size
-        when 0 then [0, 0, 0, 255]
-        when 1 then from_one(args[0])
-        when 3, 4 then args
-        else raise ArgumentError, "wrong number of arguments (#{args.size} for 0..4)"
-        end
-      @red, @green, @blue = [r, g, b].map { |c| channel(c) }
-      @alpha = channel(a || 255)
-    end
-
-    def to_a
-      [red, green, blue, alpha]
-    end
-
-    def ==(other)
-      other.is_a?(Color) && other.to_a == to_a
-    end
-
-    private
-
-    def from_one(value)
-      case value
-      when Color then value.to_a
-      when String
-        NAMES.fetch(value.downcase.delete(" ")) { raise ArgumentError, "unknown color name #{value}" }
-      when Array
-        raise ArgumentError, "expected 3 or 4 values" unless [3, 4].include?(value.size)
-        value
-      when Integer then [value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF]
-      else raise TypeError, "cannot make a Color of #{value.class}"
-      end
-    end
-
-    def channel(c)
-      Integer(c).clamp(0, 255)
     end
   end
 end
