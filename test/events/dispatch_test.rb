@@ -139,16 +139,22 @@ class DispatchTest < Minitest::Test
 
     S.remove_observer(liar)
     touchy = R.new(:touchy, :swp_on_lbutton_down)
-    def touchy.==(_other) = raise(TypeError, "== broke")
+    def touchy.==(other)
+      raise(TypeError, "== broke") if $touchy_armed
+      equal?(other)
+    end
     remover = R.new(:remover, :swp_on_lbutton_down, answer: ->(*) { S.remove_observer(@extra) })
     @extra = Object.new
     add(remover, touchy)
     S.add_observer(@extra)
     Observers.clear
+    $touchy_armed = true
     click
     assert_match(/== broke/, $stderr.string)
     click
     assert_includes Observers::LOG.map(&:first), :remover, "later events still arrive"
+  ensure
+    $touchy_armed = false
   end
 
   def test_each_observer_gets_its_own_copy_of_string_arguments
@@ -182,7 +188,8 @@ class DispatchTest < Minitest::Test
       1
     }))
     click
-    assert_equal [[:nested, :swo_on_viewport_size, [640, 480]], [:outer, :swp_on_lbutton_down, [5, 7]]],
+    # Logged as each call begins: the nested event ran inside the outer one.
+    assert_equal [[:outer, :swp_on_lbutton_down, [5, 7]], [:nested, :swo_on_viewport_size, [640, 480]]],
                  Observers::LOG
     refute view_got?(Msg::WM_LBUTTONDOWN)
     assert view_got?(Msg::WM_SIZE)

@@ -20,7 +20,7 @@ class MainWindowHookTest < Minitest::Test
 
   def teardown
     S.remove_observer(@observer)
-    HostSim.set_menu(@main, HostSim.menu_bar) if HostSim.window_menu(@main).nil?
+    HostSim.set_menu(@main, HostSim.menu_bar) if HostSim.get_menu(@main).nil?
   end
 
   def test_menu_bar_removed_and_restored
@@ -28,7 +28,7 @@ class MainWindowHookTest < Minitest::Test
     HostSim.set_menu(@main, nil)
     assert_equal [[:swo_on_menu_bar_changed, [false]]], Observers.events
     HostSim.send_message(@main, Msg::WM_WINDOWPOSCHANGED, 0, 0) rescue nil
-    HostSim.set_window_pos(@main, 10, 10, 800, 600)
+    HostSim.move_window(@main, 10, 10, 800, 600)
     assert_equal 1, Observers.events.size, "no menu, no further event"
 
     HostSim.set_menu(@main, menu)
@@ -43,7 +43,7 @@ class MainWindowHookTest < Minitest::Test
 
   def test_a_nested_menu_change_raises_nothing_twice
     nested = Observers::Recorder.new(:nested, :swo_on_menu_bar_changed, answer: lambda { |state|
-      HostSim.set_window_pos(@main, 20, 20, 810, 610) unless state
+      HostSim.move_window(@main, 20, 20, 810, 610) unless state
     })
     S.add_observer(nested)
     HostSim.set_menu(@main, nil)
@@ -53,7 +53,7 @@ class MainWindowHookTest < Minitest::Test
   end
 
   def test_caption_changes
-    base = HostSim.get_window_long(@main, Msg::GWL_STYLE)
+    base = HostSim.window_style(@main, Msg::GWL_STYLE)
     cases = [
       [base | Msg::WS_CAPTION, base & ~Msg::WS_BORDER, [true]],
       [base & ~Msg::WS_BORDER, base | Msg::WS_CAPTION, [false]],
@@ -75,9 +75,9 @@ class MainWindowHookTest < Minitest::Test
   end
 
   def test_a_real_style_change_raises_the_event
-    style = HostSim.get_window_long(@main, Msg::GWL_STYLE)
-    HostSim.set_window_long(@main, Msg::GWL_STYLE, style & ~Msg::WS_CAPTION)
-    HostSim.set_window_long(@main, Msg::GWL_STYLE, style)
+    style = HostSim.window_style(@main, Msg::GWL_STYLE)
+    HostSim.set_window_style(@main, Msg::GWL_STYLE, style & ~Msg::WS_CAPTION)
+    HostSim.set_window_style(@main, Msg::GWL_STYLE, style)
     assert_equal [[true], [false]], Observers.events.map(&:last)
   end
 
@@ -85,7 +85,7 @@ class MainWindowHookTest < Minitest::Test
     result, rect = HostSim.send_rect_message(@main, Msg::WM_SIZING, 8, [100, 50, 900, 650])
     assert_equal [100, 50, 900, 650], rect, "the drag rectangle is left as it is"
     HostSim.send_rect_message(@main, Msg::WM_MOVING, 0, [-20, -10, 80, 90])
-    HostSim.set_window_pos(@main, 30, 40, 700, 500)
+    HostSim.move_window(@main, 30, 40, 700, 500)
     HostSim.send_message(@main, Msg::WM_ENTERSIZEMOVE, 0, 0)
     HostSim.send_message(@main, Msg::WM_EXITSIZEMOVE, 0, 0)
     assert_equal [[:swo_on_size_move, [100, 50, 800, 600]], [:swo_on_size_move, [-20, -10, 100, 100]],

@@ -86,6 +86,7 @@ class ShortcutReplayTest < Minitest::Test
   def test_a_consumed_key_release_still_replays
     consumer = Observers::Recorder.new(:consumer, :swp_on_key_up, :swp_on_key_down, answer: 1)
     Zyl::Vistrel::Sketchup.add_observer(consumer)
+    HostSim.clear_messages(@view)
     HostSim.set_key_down(VK_CONTROL, true)
     release(VK_C)
     HostSim.pump(60)

@@ -34,7 +34,7 @@ class ViewportHookTest < Minitest::Test
     S.remove_observer(@observer)
   end
 
-  def send(msg, wparam = 0, lparam = 0)
+  def deliver(msg, wparam = 0, lparam = 0)
     HostSim.send_message(@view, msg, wparam, lparam)
   end
 
@@ -43,18 +43,18 @@ class ViewportHookTest < Minitest::Test
   end
 
   def test_sizes
-    send(Msg::WM_SIZE, 0, Msg.point(800, 600))
-    send(Msg::WM_SIZE, 0, 0)
-    send(Msg::WM_SIZE, 0, Msg.point(0, 70))
-    send(Msg::WM_SIZE, 0, 0xFFFF_FFFF)
+    deliver(Msg::WM_SIZE, 0, Msg.point(800, 600))
+    deliver(Msg::WM_SIZE, 0, 0)
+    deliver(Msg::WM_SIZE, 0, Msg.point(0, 70))
+    deliver(Msg::WM_SIZE, 0, 0xFFFF_FFFF)
     assert_equal [[:swo_on_viewport_size, [800, 600]], [:swo_on_viewport_size, [0, 70]],
                   [:swo_on_viewport_size, [65535, 65535]]], Observers.events
   end
 
   def test_border_changes
-    ex = HostSim.get_window_long(@view, Msg::GWL_EXSTYLE)
-    HostSim.set_window_long(@view, Msg::GWL_EXSTYLE, ex | Msg::WS_EX_CLIENTEDGE)
-    HostSim.set_window_long(@view, Msg::GWL_EXSTYLE, ex & ~Msg::WS_EX_CLIENTEDGE)
+    ex = HostSim.window_style(@view, Msg::GWL_EXSTYLE)
+    HostSim.set_window_style(@view, Msg::GWL_EXSTYLE, ex | Msg::WS_EX_CLIENTEDGE)
+    HostSim.set_window_style(@view, Msg::GWL_EXSTYLE, ex & ~Msg::WS_EX_CLIENTEDGE)
     HostSim.send_style_changed(@view, Msg::GWL_EXSTYLE, 0x10, 0x20)
     HostSim.send_style_changed(@view, Msg::GWL_STYLE, 0, Msg::WS_EX_CLIENTEDGE)
     expected = ex & Msg::WS_EX_CLIENTEDGE == 0 ? [[true], [false]] : [[false]]
@@ -62,12 +62,12 @@ class ViewportHookTest < Minitest::Test
   end
 
   def test_keys
-    send(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
-    send(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam(repeat: true))
-    send(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam(repeat: true))
-    send(Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true))
-    send(Msg::WM_KEYDOWN, 0x07, Msg.key_lparam)
-    send(Msg::WM_KEYUP, 0x15, Msg.key_lparam(up: true))
+    deliver(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
+    deliver(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam(repeat: true))
+    deliver(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam(repeat: true))
+    deliver(Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true))
+    deliver(Msg::WM_KEYDOWN, 0x07, Msg.key_lparam)
+    deliver(Msg::WM_KEYUP, 0x15, Msg.key_lparam(up: true))
     assert_equal [[:swp_on_key_down, ["c", 0x43]], [:swp_on_key_extended, ["c", 0x43]],
                   [:swp_on_key_extended, ["c", 0x43]], [:swp_on_key_up, ["c", 0x43]],
                   [:swp_on_key_down, [7, 7]], [:swp_on_key_up, ["hangul", 0x15]]], Observers.events
@@ -75,21 +75,21 @@ class ViewportHookTest < Minitest::Test
   end
 
   def test_system_keys_pass_without_an_event
-    send(Msg::WM_SYSKEYDOWN, 0x43, Msg.key_lparam)
-    send(Msg::WM_SYSKEYUP, 0x43, Msg.key_lparam(up: true))
+    deliver(Msg::WM_SYSKEYDOWN, 0x43, Msg.key_lparam)
+    deliver(Msg::WM_SYSKEYUP, 0x43, Msg.key_lparam(up: true))
     assert_empty Observers.events
     assert_equal [Msg::WM_SYSKEYDOWN, Msg::WM_SYSKEYUP], Msg.received(@view) & [Msg::WM_SYSKEYDOWN, Msg::WM_SYSKEYUP]
   end
 
   def test_mouse
-    send(Msg::WM_MOUSELEAVE)
+    deliver(Msg::WM_MOUSELEAVE)
     Observers.clear
-    send(Msg::WM_MOUSEMOVE, 0, Msg.point(10, 20))
-    send(Msg::WM_MOUSEMOVE, 0, Msg.point(-3, -4))
-    send(Msg::WM_LBUTTONDOWN, 1, Msg.point(11, 21))
-    send(Msg::WM_LBUTTONUP, 0, Msg.point(12, 22))
-    send(Msg::WM_MOUSELEAVE)
-    send(Msg::WM_MOUSEMOVE, 0, Msg.point(30, 40))
+    deliver(Msg::WM_MOUSEMOVE, 0, Msg.point(10, 20))
+    deliver(Msg::WM_MOUSEMOVE, 0, Msg.point(-3, -4))
+    deliver(Msg::WM_LBUTTONDOWN, 1, Msg.point(11, 21))
+    deliver(Msg::WM_LBUTTONUP, 0, Msg.point(12, 22))
+    deliver(Msg::WM_MOUSELEAVE)
+    deliver(Msg::WM_MOUSEMOVE, 0, Msg.point(30, 40))
     assert_equal [[:swp_on_mouse_enter, [10, 20]], [:swp_on_mouse_move, [-3, -4]],
                   [:swp_on_lbutton_down, [11, 21]], [:swp_on_lbutton_up, [12, 22]],
                   [:swp_on_mouse_leave, [-3, -4]], [:swp_on_mouse_enter, [30, 40]]], Observers.events
@@ -103,15 +103,15 @@ class ViewportHookTest < Minitest::Test
     consumable.each do |msg, w, l|
       @answer = 1
       HostSim.clear_messages(@view)
-      assert_equal 0, send(msg, w, l)
+      assert_equal 0, deliver(msg, w, l)
       refute_includes Msg.received(@view), msg, format("0x%04x consumed", msg)
       @answer = true
-      send(msg, w, l)
+      deliver(msg, w, l)
       assert_includes Msg.received(@view), msg, format("0x%04x passed on", msg)
     end
     @answer = 1
     HostSim.clear_messages(@view)
-    send(Msg::WM_SIZE, 0, Msg.point(5, 5))
+    deliver(Msg::WM_SIZE, 0, Msg.point(5, 5))
     assert_includes Msg.received(@view), Msg::WM_SIZE, "a notification is never withheld"
   end
 end

@@ -1,11 +1,23 @@
 require "test_helper"
 require "host"
 
-HostSim.start
+# The host's menu bar for these tests: mnemonics, TAB-separated shortcut texts,
+# submenus, separators, a checked and a grayed item.
+MENU_BAR = [
+  ["&File", [["&New\tCtrl+N", 57600], ["&Open...\tCtrl+O", 57601], ["&Save\tCtrl+S", 57603],
+             :separator, ["E&xit", 57665]]],
+  ["&Edit", [["&Undo\tAlt+Backspace", 57643], :separator, ["Cu&t\tShift+Delete", 57635],
+             ["&Copy\tCtrl+C", 57634], ["&Paste\tCtrl+V", 57637],
+             ["&Delete\tDelete", 21021]]],
+  ["&View", [["&Toolbars...", 21460], ["&Hidden Geometry", 21154, { checked: true }],
+             ["&Animation", [["&Add Scene", 21162], ["&Play", 21163, { grayed: true }]]]]],
+].freeze
+
+HostSim.start(menu: MENU_BAR)
 require "zyl_vistrel"
 
-# Zyl::Vistrel::Menu on the host's own menu bar (HostSim::ENGLISH_MENU) and on popup
-# menus built for a test.
+# Zyl::Vistrel::Menu on the host's own menu bar (MENU_BAR) and on popup menus built for
+# a test.
 class MenuTest < Minitest::Test
   Menu = Zyl::Vistrel::Menu
   INVALID_MENU = "Given handle does not reference a valid menu!"
@@ -106,8 +118,8 @@ class MenuTest < Minitest::Test
   end
 
   def test_get_item_count
-    assert_equal HostSim::ENGLISH_MENU.size, Menu.get_item_count(@bar)
-    HostSim::ENGLISH_MENU.each_with_index do |(_, items), pos|
+    assert_equal MENU_BAR.size, Menu.get_item_count(@bar)
+    MENU_BAR.each_with_index do |(_, items), pos|
       assert_equal items.size, Menu.get_item_count(sub_menu(pos)), pos
     end
     assert_equal 0, Menu.get_item_count(popup([]))
@@ -151,7 +163,7 @@ class MenuTest < Minitest::Test
         assert_equal Encoding::UTF_8, result.encoding
       end
     end
-    HostSim::ENGLISH_MENU.each_with_index do |(title, _), pos|
+    MENU_BAR.each_with_index do |(title, _), pos|
       assert_equal title, Menu.get_item_string_by_pos(@bar, pos)
     end
   end

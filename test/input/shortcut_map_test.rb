@@ -33,11 +33,11 @@ class ShortcutMapTest < Minitest::Test
 
   def teardown
     $stderr = @stderr
-    HostSim.configure(version: "17.3.116", shortcuts: [], strings: {})
+    HostSim.configure(version: "17.3.116", shortcuts: [], strings: {}, lookup: nil)
   end
 
-  def map_for(shortcuts, strings: {}, version: "17.3.116")
-    HostSim.configure(shortcuts: shortcuts, strings: strings, version: version)
+  def map_for(shortcuts, strings: {}, version: "17.3.116", lookup: nil)
+    HostSim.configure(shortcuts: shortcuts, strings: strings, version: version, lookup: lookup)
     P.rebuild_shortcut_map(@menu)
   end
 
@@ -120,12 +120,12 @@ class ShortcutMapTest < Minitest::Test
       "language handler" => [["Ctrl+C\tEdit/Copy"], IOError.new("no strings file"), "17", /no strings file/],
       "a shortcut that is no text" => [["Ctrl+N\tFile/New", 42], {}, "17", /Integer into String/],
       "dictionary" => [["Ctrl+C\tEdit/Copy"], failing_dictionary, "17", /lookup failed/],
-      "dictionary without index" => [["Ctrl+C\tEdit/Copy"], {}, "13.0.1", /undefined method `index'/],
+      "dictionary without index" => [["Ctrl+C\tEdit/Copy"], {}, "13.0.1", /undefined method `index'/, :key],
     }
-    broken.each do |what, (shortcuts, strings, version, reported)|
+    broken.each do |what, (shortcuts, strings, version, reported, lookup)|
       map_for(["Ctrl+C\tEdit/Copy"])
       $stderr = StringIO.new
-      assert_equal [], map_for(shortcuts, strings: strings, version: version), what
+      assert_equal [], map_for(shortcuts, strings: strings, version: version, lookup: lookup), what
       assert_match reported, $stderr.string, what
       assert_match(/shortcut_map_test\.rb:\d+/, $stderr.string, "#{what}: the backtrace follows")
     end

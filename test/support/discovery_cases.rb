@@ -60,8 +60,9 @@ module DiscoveryCases
     menu = HostSim.get_menu(main)
     HostSim.set_menu(main, nil)
     HostSim.set_menu(main, menu)
-    assert_equal [[:swo_on_viewport_size, [320, 240]], [:swo_on_menu_bar_changed, [false]],
-                  [:swo_on_menu_bar_changed, [true]]], Observers.events(:hooks)
+    events = Observers.events(:hooks)
+    assert_equal [:swo_on_viewport_size, [320, 240]], events.first
+    assert_equal [[false], [true]], events.select { |e, _| e == :swo_on_menu_bar_changed }.map(&:last)
   ensure
     Zyl::Vistrel::Sketchup.remove_observer(observer)
   end

@@ -66,7 +66,16 @@ module HostSim
       @windows = {}
       build_windows if @config[:main_window]
       @main_window = @windows[:main_window]
+      @menu_bar = @main_window && get_menu(@main_window)
       self
+    end
+
+    # The menu bar the main frame was created with (nil without one).
+    attr_reader :menu_bar
+
+    # The command id of a menu path of the host's menu ("Edit/Copy").
+    def command_id(path)
+      Locales.menu_paths(@config[:menu]).fetch(path)
     end
 
     # Changes the Ruby API of the running host (what Sketchup.version, get_shortcuts and
