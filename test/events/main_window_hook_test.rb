@@ -122,3 +122,39 @@ class MainWindowHookTest < Minitest::Test
     S.remove_observer(size_observer)
   end
 end
+
+# A host whose shortcut list or string table raises while the menu bar goes.
+class MainWindowHookHostErrorsTest < Minitest::Test
+  S = Zyl::Vistrel::Sketchup
+
+  def test_a_failing_rebuild_is_reported_and_the_host_still_gets_its_messages
+    main = HostSim.main_window
+    observer = Observers::Recorder.new(:o, :swo_on_menu_bar_changed, :swp_on_key_up)
+    S.add_observer(observer)
+    [{ shortcuts: RuntimeError.new("no shortcuts today") },
+     { strings: IOError.new("strings file missing") }].each do |broken|
+      Observers.clear
+      HostSim.configure(**broken)
+      stderr = $stderr
+      $stderr = StringIO.new
+      HostSim.clear_messages(main)
+      HostSim.set_menu(main, nil)
+      report = $stderr.string
+      $stderr = stderr
+      assert_match(/no shortcuts today|strings file missing/, report)
+      assert_includes Msg.received(main), Msg::WM_WINDOWPOSCHANGED, "the host got the message"
+      HostSim.set_key_down(0x11, true)
+      HostSim.send_message(HostSim.view, Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true))
+      HostSim.set_key_down(0x11, false)
+      HostSim.pump(40)
+      assert_empty HostSim.commands, "no shortcuts to replay"
+      HostSim.set_menu(main, HostSim.menu_bar)
+      assert_equal [[:swo_on_menu_bar_changed, [false]], [:swp_on_key_up, ["c", 0x43]],
+                    [:swo_on_menu_bar_changed, [true]]], Observers.events
+    end
+  ensure
+    HostSim.configure(shortcuts: HostSim::Locales.defaults(:english)[:shortcuts],
+                      strings: HostSim::Locales.defaults(:english)[:strings])
+    S.remove_observer(observer)
+  end
+end

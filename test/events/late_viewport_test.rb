@@ -1,0 +1,22 @@
+require "test_helper"
+require "host"
+require "observers"
+
+# A host whose view window is not there at start-up: a view created later becomes the
+# viewport, but without a hook in use none is put on it.
+HostSim.start(version: "17.3.116", classes: { view: "NotTheView" })
+require "zyl_vistrel"
+
+class LateViewportTest < Minitest::Test
+  def test_a_later_view_is_not_hooked
+    observer = Observers::Recorder.new(:o, :swo_on_viewport_size, :swp_on_lbutton_down)
+    Zyl::Vistrel::Sketchup.add_observer(observer)
+    view = HostSim.create_view("AfxFrameOrView140u")
+    assert_equal "AfxFrameOrView140u", HostSim.class_name(view)
+    HostSim.send_message(view, Msg::WM_SIZE, 0, Msg.point(50, 60))
+    HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 0, 0)
+    assert_empty Observers.events
+    assert_includes Msg.received(view), Msg::WM_LBUTTONDOWN
+    assert_equal view, HostSim::Probe.discover_host_windows[:viewport], "a search now finds it"
+  end
+end
