@@ -44,6 +44,7 @@ module DiscoveryCases
   end
 
   def test_container_fill
+    assert_equal windows[:main_window], found[:main_window], "discovered first: the toolbar test needs it"
     windows.fetch(:containers).first(4).each_with_index do |container, i|
       filled = HostSim::Probe.is_container_filled(container)
       assert_equal expected.fetch(:filled)[i], filled, "container #{i + 1}"
