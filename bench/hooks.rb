@@ -4,7 +4,7 @@ require "host"
 
 HostSim.start(version: "17.3.116")
 VIEW_CLASS = "AfxFrameOrView140u"
-HOOKED = HostSim.respond_to?(:view) ? HostSim.view : HostSim.create_child(HostSim.main_window, VIEW_CLASS, :fill, 0)
+HOOKED = HostSim.view
 require "zyl_vistrel"
 
 # The same kind of window, outside the host frame, with a bare subclass procedure.

@@ -14,6 +14,18 @@ const int kMaxEventArguments = 8;
 // observer of the snapshot is still registered and need not be looked up again.
 uint64_t registry_generation = 0;
 
+// Deliveries under way. A delivery walks the observer Array as it was when it began (its
+// snapshot); a change of the registry while one is under way goes to a copy, which
+// becomes the registry, so no delivery has to copy the Array itself.
+int deliveries_under_way = 0;
+
+// The registry, ready to be changed.
+VALUE registry_for_change() {
+  if (deliveries_under_way > 0) host.observers = rb_ary_dup(host.observers);
+  ++registry_generation;
+  return host.observers;
+}
+
 VALUE call_observer(VALUE data) {
   const ObserverCall& call = *reinterpret_cast<const ObserverCall*>(data);
   VALUE result = rb_funcall2(call.receiver, call.method, call.argc, call.argv);
@@ -57,35 +69,53 @@ VALUE write_exception(VALUE exception) {
   return Qnil;
 }
 
-// The state of one delivery, kept outside the protected loops so that a loop can resume
+// The state of one delivery, kept outside the protected call so that it can resume
 // after an exception raised by an observer's respond_to? or ==.
 struct Delivery {
   ID method;
   int argc;
   const VALUE* argv;
   VALUE* call_arguments;  // on the dispatching frame's stack, seen by the collector
-  VALUE snapshot;
+  VALUE snapshot;         // the observers as the delivery began; on the stack too
+  long first_responder;
   long index;
   uint64_t generation;
   bool consumed;
 };
 
-VALUE find_responder(VALUE data) {
-  Delivery& d = *reinterpret_cast<Delivery*>(data);
-  for (; d.index < RARRAY_LEN(host.observers); ++d.index) {
-    if (rb_respond_to(rb_ary_entry(host.observers, d.index), d.method)) return Qtrue;
+// Looks for the first observer that responds; false when there is none.
+bool find_first_responder(Delivery& d) {
+  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
+    if (rb_respond_to(rb_ary_entry(d.snapshot, d.index), d.method)) {
+      d.first_responder = d.index;
+      return true;
+    }
   }
-  return Qfalse;
+  return false;
+}
+
+// Up to the first responder no Ruby code has run since the search: what it learned
+// still holds, and the observers before it are known not to respond.
+bool responds(const Delivery& d, VALUE observer) {
+  bool as_searched = d.index <= d.first_responder && registry_generation == d.generation;
+  if (as_searched) return d.index == d.first_responder;
+  return rb_respond_to(observer, d.method);
 }
 
 VALUE deliver(VALUE data) {
   Delivery& d = *reinterpret_cast<Delivery*>(data);
+  if (d.first_responder < 0) {
+    if (!find_first_responder(d)) return Qfalse;
+    d.generation = registry_generation;
+    d.snapshot = host.observers;
+    d.index = 0;
+  }
   for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
     VALUE observer = rb_ary_entry(d.snapshot, d.index);
     if (registry_generation != d.generation && !RTEST(rb_ary_includes(host.observers, observer))) {
       continue;  // removed during this delivery
     }
-    if (!rb_respond_to(observer, d.method)) continue;
+    if (!responds(d, observer)) continue;
     for (int i = 0; i < d.argc; ++i) {
       VALUE value = d.argv[i];
       d.call_arguments[i] = RB_TYPE_P(value, T_STRING) ? rb_str_dup(value) : value;
@@ -93,35 +123,20 @@ VALUE deliver(VALUE data) {
     ObserverCall call = {observer, d.method, d.call_arguments, d.argc};
     if (call_observer_protected(call) == Qfalse) d.consumed = true;
   }
-  return Qnil;
-}
-
-// Runs a resumable loop to its end: an exception stops it at the current index, is
-// reported, and the loop goes on from the next one.
-VALUE run_resumable(VALUE (*loop)(VALUE), Delivery& d) {
-  for (;;) {
-    int state = 0;
-    VALUE result = rb_protect(loop, reinterpret_cast<VALUE>(&d), &state);
-    if (state == 0) return result;
-    VALUE exception = rb_errinfo();
-    rb_set_errinfo(Qnil);
-    print_exception(exception);
-    ++d.index;
-  }
+  return Qtrue;
 }
 
 VALUE sketchup_add_observer(VALUE, VALUE object) {
   if (RTEST(rb_ary_includes(host.observers, object))) return Qfalse;
   check_observer_object(object);
-  rb_ary_push(host.observers, object);
-  ++registry_generation;
+  rb_ary_push(registry_for_change(), object);
   return Qtrue;
 }
 
 VALUE sketchup_remove_observer(VALUE, VALUE object) {
-  VALUE removed = rb_ary_delete(host.observers, object);
-  ++registry_generation;
-  return from_bool(!NIL_P(removed));
+  if (!RTEST(rb_ary_includes(host.observers, object))) return Qfalse;
+  rb_ary_delete(registry_for_change(), object);
+  return Qtrue;
 }
 
 }  // namespace
@@ -152,14 +167,21 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
-  Delivery d = {event_id(event), argc, argv, call_arguments, Qnil, 0, registry_generation, false};
-  if (!RTEST(run_resumable(find_responder, d))) return true;
-
-  d.snapshot = rb_ary_dup(host.observers);
-  d.index = 0;
-  d.generation = registry_generation;
-  run_resumable(deliver, d);
-  rb_ary_clear(d.snapshot);
+  Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
+                registry_generation, false};
+  // An exception stops the walk at the current observer; it is reported, and the walk
+  // goes on from the next one.
+  ++deliveries_under_way;
+  for (;;) {
+    int state = 0;
+    rb_protect(deliver, reinterpret_cast<VALUE>(&d), &state);
+    if (state == 0) break;
+    VALUE exception = rb_errinfo();
+    rb_set_errinfo(Qnil);
+    print_exception(exception);
+    ++d.index;
+  }
+  --deliveries_under_way;
   RB_GC_GUARD(d.snapshot);
   return !(d.consumed && is_consumable(event));
 }
