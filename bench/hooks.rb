@@ -16,7 +16,7 @@ WM_USER_7 = 0x0407
 WM_LBUTTONDOWN = 0x0201
 LPARAM = (7 << 16) | 5
 N = Integer(ENV.fetch("BENCH_MESSAGES", 100_000))
-ROUNDS = Integer(ENV.fetch("BENCH_ROUNDS", 7))
+ROUNDS = Integer(ENV.fetch("BENCH_ROUNDS", 11))
 
 class Listener
   def swp_on_lbutton_down(_x, _y) = nil
@@ -33,42 +33,42 @@ end
 
 def median(values) = values.sort[values.size / 2]
 
-# Runs the named measurements in alternating rounds; returns name => median seconds.
-def measure(cases)
-  times = Hash.new { |h, k| h[k] = [] }
-  ROUNDS.times { cases.each { |name, fn| times[name] << fn.call } }
-  times.transform_values { |t| median(t) }
+S = Zyl::Vistrel::Sketchup
+DEAF = Array.new(10) { Object.new }
+
+# One round of every measurement, each case right after its reference, so that a change
+# of the machine's speed between rounds touches both sides of a ratio alike.
+def round
+  t = {}
+  t[:bare_plain] = time(BARE, WM_USER_7)
+  t[:hooked_plain] = time(HOOKED, WM_USER_7)
+  t[:bare_event] = time(BARE, WM_LBUTTONDOWN)
+  t[:hooked_event] = time(HOOKED, WM_LBUTTONDOWN)
+  S.add_observer(LISTENER)
+  t[:calling] = time(CALLING, WM_LBUTTONDOWN)
+  t[:one_observer] = time(HOOKED, WM_LBUTTONDOWN)
+  DEAF.each { |o| S.add_observer(o) }
+  t[:with_deaf] = time(HOOKED, WM_LBUTTONDOWN)
+  DEAF.each { |o| S.remove_observer(o) }
+  S.remove_observer(LISTENER)
+  t[:bare_event2] = time(BARE, WM_LBUTTONDOWN)
+  t
 end
 
-S = Zyl::Vistrel::Sketchup
-t = measure(
-  bare_plain: -> { time(BARE, WM_USER_7) },
-  hooked_plain: -> { time(HOOKED, WM_USER_7) },
-  bare_event: -> { time(BARE, WM_LBUTTONDOWN) },
-  hooked_event: -> { time(HOOKED, WM_LBUTTONDOWN) },
-)
-S.add_observer(LISTENER)
-t.merge!(measure(
-  calling: -> { time(CALLING, WM_LBUTTONDOWN) },
-  bare_event2: -> { time(BARE, WM_LBUTTONDOWN) },
-  one_observer: -> { time(HOOKED, WM_LBUTTONDOWN) },
-))
-DEAF = Array.new(10) { Object.new }
-DEAF.each { |o| S.add_observer(o) }
-t.merge!(measure(one_observer2: -> { time(HOOKED, WM_LBUTTONDOWN) }))
-DEAF.each { |o| S.remove_observer(o) }
-S.remove_observer(LISTENER)
-
-ruby_call = t[:calling] - t[:bare_event2]
-per_deaf = (t[:one_observer2] - t[:one_observer]) / DEAF.size
+rounds = Array.new(ROUNDS) { round }
+ratio = ->(&f) { median(rounds.map(&f)) }
+ruby_call = ->(t) { t[:calling] - (t[:bare_event] + t[:bare_event2]) / 2 }
 
 def row(name, ratio, goal)
   puts format("%-70s %6.3f  (goal <= %.2f) %s", name, ratio, goal, ratio <= goal ? "ok" : "OVER")
 end
 
 puts format("%d messages a round, %d rounds; per message: bare %.0f ns, one Ruby call %.0f ns",
-            N, ROUNDS, t[:bare_plain] / N * 1e9, ruby_call / N * 1e9)
-row("P1a message passed on without an event / bare subclass", t[:hooked_plain] / t[:bare_plain], 1.05)
-row("P1b event message, no observer / bare subclass", t[:hooked_event] / t[:bare_event], 1.10)
-row("P2  event to one responding observer / bare rb_funcall procedure", t[:one_observer] / t[:calling], 1.25)
-row("P2  each non-responding observer, as a share of one Ruby call", per_deaf / ruby_call, 0.25)
+            N, ROUNDS, median(rounds.map { |t| t[:bare_plain] }) / N * 1e9,
+            median(rounds.map(&ruby_call)) / N * 1e9)
+row("P1a message passed on without an event / bare subclass", ratio.call { |t| t[:hooked_plain] / t[:bare_plain] }, 1.05)
+row("P1b event message, no observer / bare subclass", ratio.call { |t| t[:hooked_event] / t[:bare_event] }, 1.10)
+row("P2  event to one responding observer / bare rb_funcall procedure",
+    ratio.call { |t| t[:one_observer] / t[:calling] }, 1.25)
+row("P2  each non-responding observer, as a share of one Ruby call",
+    ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / ruby_call.call(t) }, 0.25)
