@@ -62,34 +62,6 @@ VALUE rb_create_test_window(int argc, VALUE* argv, VALUE) {
   return zv::from_handle(window);
 }
 
-VALUE rb_is_window(VALUE, VALUE window) { return zv::from_bool(IsWindow(window_arg(window)) != 0); }
-
-VALUE rb_is_visible(VALUE, VALUE window) {
-  return zv::from_bool(IsWindowVisible(window_arg(window)) != 0);
-}
-
-VALUE rb_show_window(VALUE, VALUE window, VALUE cmd) {
-  ShowWindow(window_arg(window), NUM2INT(cmd));
-  return Qnil;
-}
-
-// [left, top, right, bottom] in screen coordinates.
-VALUE rb_window_rect(VALUE, VALUE window) {
-  RECT r;
-  if (!GetWindowRect(window_arg(window), &r)) return Qnil;
-  return rb_ary_new3(4, INT2NUM(r.left), INT2NUM(r.top), INT2NUM(r.right), INT2NUM(r.bottom));
-}
-
-VALUE rb_move_window(VALUE, VALUE window, VALUE x, VALUE y, VALUE width, VALUE height) {
-  MoveWindow(window_arg(window), NUM2INT(x), NUM2INT(y), NUM2INT(width), NUM2INT(height), TRUE);
-  return Qnil;
-}
-
-// The 32-bit style or extended style as stored, unsigned (GetWindowLongW).
-VALUE rb_window_style(VALUE, VALUE window, VALUE index) {
-  return rb_uint2inum(static_cast<DWORD>(GetWindowLongW(window_arg(window), NUM2INT(index))));
-}
-
 VALUE rb_window_long_ptr(VALUE, VALUE window, VALUE index) {
   return rb_ll2inum(GetWindowLongPtrW(window_arg(window), NUM2INT(index)));
 }
@@ -161,17 +133,13 @@ VALUE rb_client_pixel(VALUE, VALUE window, VALUE x, VALUE y) {
 
 }  // namespace
 
+// Also used here: window?, visible?, show_window, window_rect, move_window and
+// window_style (win32.cpp).
 void define_utility_windows(VALUE module) {
   rb_define_const(module, "TEST_WINDOW_BACKGROUND", rb_uint2inum(kInitialBackground));
   rb_define_const(module, "WM_ECHO_LPARAM", rb_uint2inum(kEchoLparam));
   rb_define_const(module, "WM_ECHO_WPARAM", rb_uint2inum(kEchoWparam));
   rb_define_module_function(module, "create_test_window", RUBY_METHOD_FUNC(rb_create_test_window), -1);
-  rb_define_module_function(module, "window?", RUBY_METHOD_FUNC(rb_is_window), 1);
-  rb_define_module_function(module, "visible?", RUBY_METHOD_FUNC(rb_is_visible), 1);
-  rb_define_module_function(module, "show_window", RUBY_METHOD_FUNC(rb_show_window), 2);
-  rb_define_module_function(module, "window_rect", RUBY_METHOD_FUNC(rb_window_rect), 1);
-  rb_define_module_function(module, "move_window", RUBY_METHOD_FUNC(rb_move_window), 5);
-  rb_define_module_function(module, "window_style", RUBY_METHOD_FUNC(rb_window_style), 2);
   rb_define_module_function(module, "window_long_ptr", RUBY_METHOD_FUNC(rb_window_long_ptr), 2);
   rb_define_module_function(module, "z_order", RUBY_METHOD_FUNC(rb_z_order), 1);
   rb_define_module_function(module, "above?", RUBY_METHOD_FUNC(rb_is_above), 2);

@@ -72,10 +72,11 @@ VALUE rb_set_window_style(VALUE, VALUE window, VALUE index, VALUE value) {
   return rb_ll2inum(SetWindowLongPtrW(target, which, bits));
 }
 
+// The 32-bit style or extended style as stored, unsigned (GetWindowLongW).
 VALUE rb_window_style(VALUE, VALUE window, VALUE index) {
   HWND target = window_arg(window);
   int which = zv::to_int32(index);
-  return rb_ll2inum(GetWindowLongPtrW(target, which));
+  return rb_uint2inum(static_cast<DWORD>(GetWindowLongW(target, which)));
 }
 
 VALUE rb_class_name(VALUE, VALUE window) {
