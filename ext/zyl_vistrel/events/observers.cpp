@@ -79,7 +79,7 @@ struct Delivery {
   VALUE snapshot;         // the observers as the delivery began; on the stack too
   long first_responder;
   long index;
-  uint64_t generation;
+  uint64_t generation;    // the registry's generation as the delivery began
   bool consumed;
 };
 
@@ -106,7 +106,8 @@ VALUE deliver(VALUE data) {
   Delivery& d = *reinterpret_cast<Delivery*>(data);
   if (d.first_responder < 0) {
     if (!find_first_responder(d)) return Qfalse;
-    d.generation = registry_generation;
+    // The observers as they are now; when the search itself changed them (an
+    // observer's respond_to? can), nothing it learned is trusted below.
     d.snapshot = host.observers;
     d.index = 0;
   }
