@@ -8,6 +8,16 @@ HostApiCache host_api = {};
 int host_version = 0;
 
 void init_host_cache() {
+  // Registered, and so pinned: a compacting collector would otherwise move the classes
+  // and leave these copies pointing at whatever takes their place. Reachable through
+  // their constants, they would never be freed, but they can be moved.
+  static bool registered = false;
+  if (!registered) {
+    rb_gc_register_address(&host_api.sketchup_module);
+    rb_gc_register_address(&host_api.color_class);
+    rb_gc_register_address(&host_api.language_handler_class);
+    registered = true;
+  }
   host_api.sketchup_module = rb_const_get(rb_cObject, rb_intern("Sketchup"));
   host_api.color_class = rb_const_get_at(host_api.sketchup_module, rb_intern("Color"));
   host_api.language_handler_class = rb_const_get(rb_cObject, rb_intern("LanguageHandler"));

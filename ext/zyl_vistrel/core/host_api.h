@@ -18,7 +18,7 @@ struct HostApiCache {
 };
 
 // Zero until init_host_cache has run; never changed afterwards. The three class values
-// stay reachable through their constants, so they are not registered with the collector.
+// are registered with the collector, which pins them.
 extern HostApiCache host_api;
 // The integer part of Sketchup.version; 0 until read.
 extern int host_version;
