@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "observers"
 
 HostSim.start(without: [:color])
 
@@ -18,9 +19,24 @@ class FailedLoadTest < Minitest::Test
     HostSim.configure(without: [:language_handler], version: "17.3.116")
     assert_raises(NameError) { require "zyl_vistrel" }
 
-    HostSim.configure(without: [])
+    # A host before 16 reads its dialog captions after the windows were found and
+    # before they are hooked.
+    HostSim.configure(without: [], version: "15.3.331", strings: IOError.new("no strings file"))
+    error = assert_raises(IOError) { require "zyl_vistrel" }
+    assert_equal "no strings file", error.message
+    refute Zyl::Vistrel.const_defined?(:Sketchup, false), "the last step did not run"
+
+    HostSim.configure(version: "17.3.116", strings: {})
     assert require("zyl_vistrel")
     assert_equal "hangul", Zyl::Vistrel::Keyboard.get_key_name(0x15)
-    assert_equal [1, 2, 3], [3, 1, 2].sort # the interpreter works on
+
+    # Hooked once, however often start-up ran: one event per message, and the host
+    # gets the message.
+    observer = Observers::Recorder.new(:o, :swo_on_viewport_size)
+    Zyl::Vistrel::Sketchup.add_observer(observer)
+    HostSim.clear_messages(HostSim.view)
+    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(11, 22))
+    assert_equal [[:swo_on_viewport_size, [11, 22]]], Observers.events(:o)
+    assert_equal [Msg::WM_SIZE], Msg.received(HostSim.view)
   end
 end

@@ -8,14 +8,10 @@
 namespace zv {
 namespace {
 
-// Saves the window's procedure and puts `hook` in its place. A window that already runs
-// the hook (a second start-up after a failed first one) keeps the procedure saved then:
-// saving the hook itself would make it call itself for ever.
+// Saves the window's procedure and puts `hook` in its place.
 void hook_window(HWND window, WNDPROC hook, WNDPROC& saved) {
   if (window == nullptr) return;
-  WNDPROC current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-  if (current == hook) return;
-  saved = current;
+  saved = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
   SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook));
 }
 

@@ -20,15 +20,10 @@ void reset_host_state() {
 }
 
 void create_observer_arrays() {
-  // A second start-up (after a failed first one) keeps the arrays it already made.
-  if (NIL_P(host.observers)) {
-    host.observers = rb_ary_new();
-    rb_gc_register_address(&host.observers);
-  }
-  if (NIL_P(host.window_observer_refs)) {
-    host.window_observer_refs = rb_ary_new();
-    rb_gc_register_address(&host.window_observer_refs);
-  }
+  host.observers = rb_ary_new();
+  rb_gc_register_address(&host.observers);
+  host.window_observer_refs = rb_ary_new();
+  rb_gc_register_address(&host.window_observer_refs);
 }
 
 }  // namespace zv

@@ -63,7 +63,7 @@ extern HostState host;
 // The start-up reset, before discovery.
 void reset_host_state();
 
-// Creates the two observer arrays and registers them with the collector (once).
+// Creates the two observer arrays and registers them with the collector.
 void create_observer_arrays();
 
 }  // namespace zv
