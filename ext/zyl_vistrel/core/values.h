@@ -47,5 +47,7 @@ inline VALUE from_int32(int value) { return rb_int2inum(value); }
 inline VALUE from_uint32(unsigned int value) { return rb_uint2inum(value); }
 inline VALUE from_int64(long long value) { return rb_ll2inum(value); }
 inline VALUE from_bool(bool value) { return value ? Qtrue : Qfalse; }
+// A Win32 BOOL counts as true only when it is exactly TRUE (1).
+inline VALUE from_exact_true(BOOL result) { return result == TRUE ? Qtrue : Qfalse; }
 
 }  // namespace zv

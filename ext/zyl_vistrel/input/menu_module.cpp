@@ -72,12 +72,12 @@ const UINT kGrayedBits = MFS_GRAYED;
 // Unlike the other functions, takes any number as a handle: nil is not one, 0 is no menu.
 VALUE menu_is_valid(VALUE, VALUE menu) {
   HMENU handle = reinterpret_cast<HMENU>(static_cast<uintptr_t>(to_uint64(menu)));
-  return from_bool(IsMenu(handle) == 1);
+  return from_exact_true(IsMenu(handle));
 }
 
 // Closes the menu open on this thread, if any.
 VALUE menu_end(VALUE) {
-  return from_bool(EndMenu() == 1);
+  return from_exact_true(EndMenu());
 }
 
 // -1 for the null handle.

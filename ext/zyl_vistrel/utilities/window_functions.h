@@ -6,9 +6,6 @@
 
 namespace zv {
 
-// A Win32 BOOL counts as true only when it is exactly TRUE.
-inline VALUE from_exact_true(BOOL result) { return result == TRUE ? Qtrue : Qfalse; }
-
 // Z order and placement (window_placement.cpp).
 VALUE window_set_pos(VALUE self, VALUE handle, VALUE insert_after, VALUE x, VALUE y, VALUE cx,
                      VALUE cy, VALUE flags);
