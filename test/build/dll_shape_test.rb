@@ -1,0 +1,39 @@
+# Runs with the Linux Ruby: reads the built DLLs' export and import tables.
+require "minitest"
+require_relative "../support/test_helper"
+
+class DllShapeTest < Minitest::Test
+  BUILD = ENV.fetch("ZV_BUILD", File.expand_path("../../build", __dir__))
+  SYSTEM_DLLS = %w[kernel32.dll user32.dll gdi32.dll shell32.dll shlwapi.dll comctl32.dll
+                   msvcrt.dll advapi32.dll].freeze
+
+  def pe_dump(file)
+    path = File.join(BUILD, file)
+    assert File.exist?(path), "#{path} is built"
+    `x86_64-w64-mingw32-objdump -p #{path}`.tap { assert $?.success? }
+  end
+
+  def exports(dump)
+    table = dump[/\[Ordinal\/Name Pointer\] Table\n(.*?)(\n\n|\z)/m, 1].to_s
+    table.scan(/\[\s*\d+\]\s+(\S+)/).flatten
+  end
+
+  def imports(dump)
+    dump.scan(/DLL Name: (\S+)/).flatten.map(&:downcase)
+  end
+
+  def test_the_library_exports_only_its_entry_point
+    dump = pe_dump("zyl_vistrel.so")
+    assert_match(/file format pei-x86-64/, dump)
+    assert_equal ["Init_zyl_vistrel"], exports(dump)
+  end
+
+  def test_both_extensions_import_only_system_dlls_and_ruby
+    ["zyl_vistrel.so", "test/zyl_host_sim.so"].each do |file|
+      found = imports(pe_dump(file))
+      ruby, others = found.partition { |dll| dll.match?(/-ruby\d+\.dll\z/) }
+      assert_equal 1, ruby.size, "#{file} imports one Ruby DLL: #{found}"
+      assert_empty others - SYSTEM_DLLS, "#{file} imports only system DLLs"
+    end
+  end
+end
