@@ -27,7 +27,6 @@ class MainWindowHookTest < Minitest::Test
     menu = HostSim.menu_bar
     HostSim.set_menu(@main, nil)
     assert_equal [[:swo_on_menu_bar_changed, [false]]], Observers.events
-    HostSim.send_message(@main, Msg::WM_WINDOWPOSCHANGED, 0, 0) rescue nil
     HostSim.move_window(@main, 10, 10, 800, 600)
     assert_equal 1, Observers.events.size, "no menu, no further event"
 
