@@ -3,6 +3,7 @@
 #include "host_sim.h"
 
 #include "core/host_api.h"
+#include "core/host_generation.h"
 #include "core/text.h"
 #include "core/values.h"
 #include "host/discovery.h"
@@ -29,7 +30,7 @@ VALUE probe_discover_host_windows(VALUE) {
   zv::discover_host_windows();
   zv::host.dialog_captions.clear();
   zv::host.localized_dialog_captions.clear();
-  if (zv::host_version < 16) zv::build_dialog_captions();
+  if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();
   const zv::HostState& h = zv::host;
   VALUE r = rb_hash_new();
   rb_hash_aset(r, symbol("main_window"), zv::from_handle(h.main_window));

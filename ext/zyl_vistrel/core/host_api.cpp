@@ -42,4 +42,13 @@ void init_host_cache() {
   host_version = to_int32(rb_funcall(version, host_api.id_to_i, 0));
 }
 
+VALUE host_string_table() {
+  VALUE file_name = rb_str_new_cstr("Localizable.strings");
+  VALUE handler = rb_class_new_instance(1, &file_name, host_api.language_handler_class);
+  VALUE strings = rb_ivar_get(handler, rb_intern("@strings"));
+  RB_GC_GUARD(file_name);
+  RB_GC_GUARD(handler);
+  return strings;
+}
+
 }  // namespace zv

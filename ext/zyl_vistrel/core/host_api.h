@@ -23,6 +23,11 @@ extern HostApiCache host_api;
 // The integer part of Sketchup.version; 0 until read.
 extern int host_version;
 
+// The host's string table: the Hash in @strings of a new
+// LanguageHandler("Localizable.strings"), English texts to the host's language. Raises
+// what the host raises.
+VALUE host_string_table();
+
 // Fills host_api and reads host_version. Raises NameError for a missing constant and
 // lets an exception of Sketchup.version through.
 void init_host_cache();

@@ -106,9 +106,7 @@ void build_dialog_captions() {
   host.localized_dialog_captions.clear();
   host.dialog_captions.assign(std::begin(kDialogCaptions), std::end(kDialogCaptions));
 
-  VALUE file_name = rb_str_new_cstr("Localizable.strings");
-  VALUE handler = rb_class_new_instance(1, &file_name, host_api.language_handler_class);
-  VALUE strings = rb_ivar_get(handler, rb_intern("@strings"));
+  VALUE strings = host_string_table();
   for (const wchar_t* caption : host.dialog_captions) {
     // Anything but a Hash in the table leaves the English captions.
     VALUE found = RB_TYPE_P(strings, T_HASH) ? rb_hash_aref(strings, to_ruby_string(caption)) : Qnil;
@@ -119,8 +117,7 @@ void build_dialog_captions() {
       host.localized_dialog_captions.emplace_back(WideText(text).get());
     }
   }
-  RB_GC_GUARD(file_name);
-  RB_GC_GUARD(handler);
+  RB_GC_GUARD(strings);
 }
 
 void ensure_viewport() {

@@ -73,14 +73,10 @@ void read_entry(Rebuild& r, VALUE dictionary, VALUE element) {
 
 VALUE read_shortcuts(VALUE data) {
   Rebuild& r = *reinterpret_cast<Rebuild*>(data);
-  VALUE file_name = rb_str_new_cstr("Localizable.strings");
-  VALUE handler = rb_class_new_instance(1, &file_name, host_api.language_handler_class);
-  VALUE dictionary = rb_ivar_get(handler, rb_intern("@strings"));
+  VALUE dictionary = host_string_table();
   VALUE list = rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
   list = rb_Array(list);
   for (long i = 0; i < RARRAY_LEN(list); ++i) read_entry(r, dictionary, rb_ary_entry(list, i));
-  RB_GC_GUARD(file_name);
-  RB_GC_GUARD(handler);
   RB_GC_GUARD(dictionary);
   RB_GC_GUARD(list);
   return Qnil;
