@@ -34,12 +34,12 @@ void subclass(HWND window, WNDPROC proc) {
 }
 
 VALUE rb_subclass_pass_through(VALUE, VALUE window) {
-  subclass(static_cast<HWND>(zv::to_raw_handle(window)), pass_through_proc);
+  subclass(window_arg(window), pass_through_proc);
   return Qnil;
 }
 
 VALUE rb_subclass_calling(VALUE, VALUE window, VALUE message, VALUE receiver, VALUE method) {
-  HWND handle = static_cast<HWND>(zv::to_raw_handle(window));
+  HWND handle = window_arg(window);
   bench_message = zv::to_uint32(message);
   bench_method = SYM2ID(method);
   if (NIL_P(bench_receiver)) rb_gc_register_address(&bench_receiver);
@@ -50,7 +50,7 @@ VALUE rb_subclass_calling(VALUE, VALUE window, VALUE message, VALUE receiver, VA
 
 // Sends the message `count` times; returns the seconds it took.
 VALUE rb_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
-  HWND handle = static_cast<HWND>(zv::to_raw_handle(window));
+  HWND handle = window_arg(window);
   UINT msg = zv::to_uint32(message);
   WPARAM w = static_cast<WPARAM>(zv::to_uint64(wparam));
   LPARAM l = static_cast<LPARAM>(zv::to_int64(lparam));

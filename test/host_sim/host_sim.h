@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/platform.h"
+#include "core/values.h"
 
 #include <vector>
 
@@ -45,6 +46,9 @@ HWND create_palette(HWND owner, const wchar_t* class_name, const wchar_t* captio
 HWND create_control(HWND parent, const wchar_t* class_name, DWORD style, Dock dock, int thickness);
 
 // --- Ruby values --------------------------------------------------------------------
+// A window handle argument, taken as it is (no existence test).
+inline HWND window_arg(VALUE value) { return static_cast<HWND>(zv::to_raw_handle(value)); }
+
 // A Ruby String of UTF-16LE units and a terminator: the simulator's texts stay owned by
 // Ruby, so a raising conversion leaks nothing. Keep the String alive (RB_GC_GUARD)
 // while its pointer is in use.
@@ -54,7 +58,6 @@ inline const wchar_t* wide_ptr(VALUE wide) {
 }
 // A UTF-8 String of `count` UTF-16 units, converted by Ruby's own transcoder.
 VALUE utf8_string(const wchar_t* text, int count);
-HWND window_arg(VALUE value);
 VALUE window_value(HWND window);
 
 // --- menus (menus.cpp) --------------------------------------------------------------

@@ -139,10 +139,6 @@ VALUE rb_destroy_menu(VALUE, VALUE menu) {
   return zv::from_bool(DestroyMenu(static_cast<HMENU>(zv::to_raw_handle(menu))) != 0);
 }
 
-VALUE rb_window_menu(VALUE, VALUE window) {
-  return zv::from_handle(GetMenu(static_cast<HWND>(zv::to_raw_handle(window))));
-}
-
 // --- a popup menu open in its modal loop -------------------------------------------
 
 // The one menu being tracked: what the block did inside the loop, and whether the
@@ -182,7 +178,7 @@ void CALLBACK end_tracking(HWND, UINT, UINT_PTR timer, DWORD) {
 VALUE rb_track_popup_menu(VALUE, VALUE menu, VALUE owner) {
   VALUE block = rb_block_proc();
   HMENU popup = static_cast<HMENU>(zv::to_raw_handle(menu));
-  HWND window = static_cast<HWND>(zv::to_raw_handle(owner));
+  HWND window = window_arg(owner);
   Tracking state = {block, Qnil, 0, false, false};
   tracking = &state;
   UINT_PTR block_timer = SetTimer(nullptr, 0, kBlockDelay, run_block);
@@ -207,7 +203,6 @@ void define_menus(VALUE module) {
   rb_define_module_function(module, "build_menu", RUBY_METHOD_FUNC(rb_build_menu), 1);
   rb_define_module_function(module, "build_popup_menu", RUBY_METHOD_FUNC(rb_build_popup_menu), 1);
   rb_define_module_function(module, "destroy_menu", RUBY_METHOD_FUNC(rb_destroy_menu), 1);
-  rb_define_module_function(module, "window_menu", RUBY_METHOD_FUNC(rb_window_menu), 1);
   rb_define_module_function(module, "track_popup_menu", RUBY_METHOD_FUNC(rb_track_popup_menu), 2);
   rb_define_module_function(module, "menu_items", RUBY_METHOD_FUNC(rb_menu_items), 1);
 }

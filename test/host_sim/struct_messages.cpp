@@ -6,8 +6,6 @@
 namespace host_sim {
 namespace {
 
-HWND window_arg(VALUE value) { return static_cast<HWND>(zv::to_raw_handle(value)); }
-
 // Sends msg with a RECT built from [left, top, right, bottom]; returns
 // [result, [left, top, right, bottom] after the call].
 VALUE rb_send_rect_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE rect) {

@@ -44,8 +44,6 @@ void ensure_utility_class(const wchar_t* class_name) {
   RegisterClassExW(&wc);
 }
 
-HWND window_arg(VALUE value) { return static_cast<HWND>(zv::to_raw_handle(value)); }
-
 // create_test_window(class_name, style, ex_style, parent, x, y, width, height)
 VALUE rb_create_test_window(int argc, VALUE* argv, VALUE) {
   rb_check_arity(argc, 8, 8);

@@ -8,7 +8,6 @@
 
 namespace host_sim {
 
-HWND window_arg(VALUE value) { return static_cast<HWND>(zv::to_raw_handle(value)); }
 VALUE window_value(HWND window) { return zv::from_handle(window); }
 
 VALUE utf8_string(const wchar_t* text, int count) {

@@ -39,7 +39,7 @@ class MenuTest < Minitest::Test
 
   def setup
     @menus = []
-    @bar = HostSim.window_menu(HostSim.main_window)
+    @bar = HostSim.get_menu(HostSim.main_window)
   end
 
   def teardown
