@@ -3,6 +3,7 @@
 #include <shlwapi.h>
 
 #include "core/values.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 #include "events/viewport_hook.h"
 #include "host/host_state.h"
@@ -58,10 +59,9 @@ void adopt_new_view(HWND child) {
   GetClassNameW(child, name, 20);
   if (StrStrW(name, L"AfxFrameOrView") == nullptr) return;
   host.viewport = child;
-  if (host.viewport_proc != nullptr) {
-    host.viewport_proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(child, GWLP_WNDPROC));
-    SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewport_hook));
-  }
+  // Hooked only while the viewport hook is in use; a second notice for the same view
+  // finds it hooked already and changes nothing.
+  if (host.viewport_proc != nullptr) install_hook(child, viewport_hook, host.viewport_proc);
 }
 
 }  // namespace

@@ -1,22 +1,34 @@
 #include "events/observers.h"
 
-#include "core/host_api.h"
+#include "core/protected_call.h"
 #include "core/values.h"
 #include "host/host_state.h"
 
 namespace zv {
 namespace {
 
+// How delivery stays cheap and correct while observers change the registry under it.
+//
+// - host.observers is the registry. A delivery keeps the Array it began with as its
+//   snapshot (on the dispatching frame's stack, so the collector sees it) and walks it.
+// - The snapshot is never changed while a delivery walks it: every change of the
+//   registry goes through registry_for_change, which, while any delivery is under way,
+//   first replaces host.observers by a copy. No delivery has to copy the Array itself.
+// - registry_generation counts every change. While it equals the generation a delivery
+//   began with, every observer of the snapshot is still registered; once it differs,
+//   each observer is looked up in the registry again before its call, so one removed
+//   during the delivery is not called.
+// - The first-responder shortcut: the delivery first looks for the first observer that
+//   responds to the event's method. When none does, no argument is copied and nothing
+//   else runs. When one does, the walk starts over at 0 with the observers as they are
+//   now; the ones before the first responder are known not to respond as long as the
+//   generation stands still (nothing but respond_to? has run), and are asked again once
+//   it moved.
+
 // Events carry at most this many arguments.
 const int kMaxEventArguments = 8;
 
-// Bumped by every change of the registry: while it stands still during a delivery, every
-// observer of the snapshot is still registered and need not be looked up again.
 uint64_t registry_generation = 0;
-
-// Deliveries under way. A delivery walks the observer Array as it was when it began (its
-// snapshot); a change of the registry while one is under way goes to a copy, which
-// becomes the registry, so no delivery has to copy the Array itself.
 int deliveries_under_way = 0;
 
 // The registry, ready to be changed.
@@ -60,13 +72,6 @@ VALUE report_observer_error(VALUE data, VALUE exception) {
   rb_rescue2(ZV_RESCUE_BODY(call_swo_error), reinterpret_cast<VALUE>(&report),
              ZV_RESCUE_HANDLER(print_swo_error_failure), Qnil, rb_eException, static_cast<VALUE>(0));
   return Qtrue;
-}
-
-VALUE write_exception(VALUE exception) {
-  VALUE lines[2] = {rb_funcall(exception, host_api.id_message, 0),
-                    rb_funcall(exception, host_api.id_backtrace, 0)};
-  rb_io_puts(2, lines, rb_stderr);
-  return Qnil;
 }
 
 // The state of one delivery, kept outside the protected call so that it can resume
@@ -148,40 +153,17 @@ VALUE call_observer_protected(const ObserverCall& call) {
                     data, rb_eException, static_cast<VALUE>(0));
 }
 
-void print_exception(VALUE exception) {
-  int state = 0;
-  rb_protect(write_exception, exception, &state);
-  if (state != 0) rb_set_errinfo(Qnil);  // $stderr itself failed: nothing more to do
-}
-
-bool run_protected(VALUE (*fn)(VALUE), VALUE data) {
-  int state = 0;
-  rb_protect(fn, data, &state);
-  if (state == 0) return true;
-  VALUE exception = rb_errinfo();
-  rb_set_errinfo(Qnil);
-  print_exception(exception);
-  return false;
-}
-
 bool dispatch_event(Event event, int argc, const VALUE* argv) {
   if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
                 registry_generation, false};
-  // An exception stops the walk at the current observer; it is reported, and the walk
+  // Anything that escapes an observer call (an exception of respond_to? or ==, a throw
+  // or a break) stops the walk at the current observer; it is reported, and the walk
   // goes on from the next one.
   ++deliveries_under_way;
-  for (;;) {
-    int state = 0;
-    rb_protect(deliver, reinterpret_cast<VALUE>(&d), &state);
-    if (state == 0) break;
-    VALUE exception = rb_errinfo();
-    rb_set_errinfo(Qnil);
-    print_exception(exception);
-    ++d.index;
-  }
+  while (!run_protected(deliver, reinterpret_cast<VALUE>(&d))) ++d.index;
   --deliveries_under_way;
   RB_GC_GUARD(d.snapshot);
   return !(d.consumed && is_consumable(event));

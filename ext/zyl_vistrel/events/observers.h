@@ -23,15 +23,9 @@ struct ObserverCall {
 
 // Calls the method under rb_rescue2: Ruby false when it returned the Integer 1
 // (consumed), true otherwise, also when it raised (the error then went to the
-// receiver's swo_error, or to $stderr).
+// receiver's swo_error, or to $stderr). A throw or a break is no exception and passes
+// through: call it only inside run_protected.
 VALUE call_observer_protected(const ObserverCall& call);
-
-// Writes an exception's message and backtrace to $stderr; never raises.
-void print_exception(VALUE exception);
-
-// Runs fn(data) under rb_protect; an exception is printed to $stderr and swallowed.
-// Returns whether fn completed.
-bool run_protected(VALUE (*fn)(VALUE), VALUE data);
 
 // add_observer and remove_observer on the Sketchup module.
 void register_observer_functions(VALUE sketchup_module);

@@ -1,51 +1,16 @@
 #include "events/viewport_hook.h"
 
-#include "core/text.h"
+#include "core/timers.h"
 #include "core/values.h"
+#include "events/event_arguments.h"
 #include "events/observers.h"
 #include "host/host_state.h"
-#include "input/key_names.h"
 #include "input/shortcut_map.h"
 
 namespace zv {
 namespace {
 
 const UINT kReplayDelay = 10;  // milliseconds
-
-// Pointer positions: the signed halves of lParam (client coordinates).
-int low_signed(LPARAM lparam) { return static_cast<short>(LOWORD(lparam)); }
-int high_signed(LPARAM lparam) { return static_cast<short>(HIWORD(lparam)); }
-
-bool raise_point(Event event, int x, int y) {
-  VALUE arguments[2] = {INT2NUM(x), INT2NUM(y)};
-  return dispatch_event(event, 2, arguments);
-}
-
-// Key events carry the key's name (or its code when it has none) and the code.
-VALUE key_argument(int vk) {
-  const wchar_t* name = lookup_key_name(vk);
-  return name ? to_ruby_string(name) : INT2NUM(vk);
-}
-
-struct KeyEvent {
-  Event event;
-  int vk;
-  bool go_on;
-};
-
-// Runs in a protected call: to_ruby_string raises for a malformed name.
-VALUE raise_key(VALUE data) {
-  KeyEvent& k = *reinterpret_cast<KeyEvent*>(data);
-  VALUE arguments[2] = {key_argument(k.vk), INT2NUM(k.vk)};
-  k.go_on = dispatch_event(k.event, 2, arguments);
-  return Qnil;
-}
-
-bool raise_key_event(Event event, int vk) {
-  KeyEvent k = {event, vk, true};
-  run_protected(raise_key, reinterpret_cast<VALUE>(&k));
-  return k.go_on;
-}
 
 bool key_is_down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -59,9 +24,12 @@ void arm_shortcut_replay(int vk) {
   key.vk = static_cast<uint32_t>(vk);
   uint64_t command = find_shortcut_command(key);
   if (command == 0) return;
+  // Only the latest release replays: a timer still pending from an earlier one would
+  // otherwise fire early and send this command before its delay.
+  cancel_timer(host.replay_timer);
   host.pending_shortcut_command = command;
   host.observed_command = 0;
-  SetTimer(nullptr, 0, kReplayDelay, replay_timer_proc);
+  host.replay_timer = start_timer(kReplayDelay, replay_timer_proc);
 }
 
 void check_border(WPARAM which, const STYLESTRUCT* change) {
@@ -89,14 +57,12 @@ LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM 
     case WM_STYLECHANGED:
       check_border(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
       break;
-    case WM_KEYDOWN: {
-      bool repeat = (lparam & (1 << 30)) != 0;
-      go_on = raise_key_event(repeat ? Event::on_key_extended : Event::on_key_down,
-                              static_cast<int>(static_cast<uint32_t>(wparam)));
+    case WM_KEYDOWN:
+      go_on = raise_key_event(is_key_repeat(lparam) ? Event::on_key_extended : Event::on_key_down,
+                              key_code(wparam));
       break;
-    }
     case WM_KEYUP: {
-      int vk = static_cast<int>(static_cast<uint32_t>(wparam));
+      int vk = key_code(wparam);
       go_on = raise_key_event(Event::on_key_up, vk);
       arm_shortcut_replay(vk);
       break;
@@ -107,21 +73,21 @@ LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM 
       host.viewport_mouse_pos[1] = y;
       if (host.viewport_mouse_outside) {
         host.viewport_mouse_outside = false;
-        go_on = raise_point(Event::on_mouse_enter, x, y);
+        go_on = raise_point_event(Event::on_mouse_enter, x, y);
       } else {
-        go_on = raise_point(Event::on_mouse_move, x, y);
+        go_on = raise_point_event(Event::on_mouse_move, x, y);
       }
       break;
     }
     case WM_LBUTTONDOWN:
-      go_on = raise_point(Event::on_lbutton_down, low_signed(lparam), high_signed(lparam));
+      go_on = raise_point_event(Event::on_lbutton_down, low_signed(lparam), high_signed(lparam));
       break;
     case WM_LBUTTONUP:
-      go_on = raise_point(Event::on_lbutton_up, low_signed(lparam), high_signed(lparam));
+      go_on = raise_point_event(Event::on_lbutton_up, low_signed(lparam), high_signed(lparam));
       break;
     case WM_MOUSELEAVE:
       host.viewport_mouse_outside = true;
-      go_on = raise_point(Event::on_mouse_leave, host.viewport_mouse_pos[0],
+      go_on = raise_point_event(Event::on_mouse_leave, host.viewport_mouse_pos[0],
                           host.viewport_mouse_pos[1]);
       break;
   }
@@ -131,8 +97,9 @@ LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM 
   return 0;
 }
 
-void CALLBACK replay_timer_proc(HWND window, UINT, UINT_PTR id, DWORD) {
-  KillTimer(window, id);
+void replay_timer_proc(UINT_PTR id, int, const VALUE*) {
+  if (id != host.replay_timer) return;  // superseded by a later release
+  host.replay_timer = 0;
   if (host.pending_shortcut_command != host.observed_command) {
     SendMessageW(host.main_window, WM_COMMAND, static_cast<WPARAM>(host.pending_shortcut_command), 0);
   }

@@ -9,7 +9,8 @@ namespace zv {
 
 LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-// The one-shot timer that sends a pending shortcut's command 10 ms after its key went up.
-void CALLBACK replay_timer_proc(HWND window, UINT message, UINT_PTR id, DWORD time);
+// The one-shot timer action that sends a pending shortcut's command 10 ms after its key
+// went up, unless the host ran that command meanwhile or a later release replaced it.
+void replay_timer_proc(UINT_PTR id, int argc, const VALUE* argv);
 
 }  // namespace zv

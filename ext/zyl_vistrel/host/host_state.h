@@ -38,6 +38,7 @@ struct HostState {
   bool container_visible[4] = {};
   bool container_filled[4] = {};
   UINT_PTR fill_check_timers[8] = {};  // [i]: becoming empty, [4 + i]: becoming filled
+  UINT_PTR replay_timer = 0;              // the latest shortcut replay's timer
   uint64_t pending_shortcut_command = 0;  // a shortcut's command waiting to be replayed
   uint64_t observed_command = 0;          // the first command the host ran meanwhile
   int viewport_mouse_pos[2] = {0, 0};

@@ -3,7 +3,7 @@
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "core/text.h"
-#include "events/observers.h"
+#include "core/protected_call.h"
 #include "host/host_state.h"
 #include "input/key_names.h"
 

@@ -1,13 +1,13 @@
 // The library's entry point: builds Zyl::Vistrel and runs the start-up steps in order.
 #include "core/host_api.h"
 #include "core/host_generation.h"
-#include "core/sketchup_module.h"
 #include "events/event_names.h"
+#include "events/hooks.h"
 #include "host/discovery.h"
-#include "host/hooks.h"
 #include "host/host_state.h"
 #include "input/keyboard.h"
 #include "input/menu_module.h"
+#include "sketchup_module.h"
 #include "utilities/window_module.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/sketchup_module.h"
+#include "sketchup_module.h"
 
 #include "events/observers.h"
 

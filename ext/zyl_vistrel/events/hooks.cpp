@@ -1,0 +1,61 @@
+#include "events/hooks.h"
+
+#include "events/main_window_hook.h"
+#include "events/viewport_hook.h"
+#include "host/discovery.h"
+#include "host/host_state.h"
+
+namespace zv {
+namespace {
+
+WNDPROC window_proc(HWND window) {
+  return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
+// A host window, the field its saved procedure goes to, and its hook.
+struct HookSlot {
+  HWND window;
+  WNDPROC* saved;
+  WNDPROC hook;
+};
+
+}  // namespace
+
+bool is_hooked_by(HWND window, WNDPROC hook) {
+  return window != nullptr && window_proc(window) == hook;
+}
+
+bool install_hook(HWND window, WNDPROC hook, WNDPROC& saved) {
+  if (window == nullptr) return false;
+  if (window_proc(window) == hook) return true;
+  saved = window_proc(window);
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook));
+  return window_proc(window) == hook;
+}
+
+bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved) {
+  if (!is_hooked_by(window, hook)) return false;
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved));
+  return true;
+}
+
+void install_hooks() {
+  const HookSlot slots[] = {
+    {host.main_window, &host.main_window_proc, main_window_hook},
+    {host.viewport, &host.viewport_proc, viewport_hook},
+  };
+  for (const HookSlot& slot : slots) install_hook(slot.window, slot.hook, *slot.saved);
+
+  for (int i = 0; i < 4; ++i) {
+    HWND container = host.toolbar_containers[i];
+    if (container != nullptr) {
+      host.container_filled[i] = is_container_filled(container);
+      host.container_visible[i] = IsWindowVisible(container) == 1;
+    } else {
+      host.container_procs[i] = nullptr;
+      host.container_filled[i] = host.container_visible[i] = false;
+    }
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,28 @@
+// Putting the library's window procedures on windows and taking them off. Every hook
+// goes through install_hook, so a window is never hooked twice: a second hook on top
+// of itself would make the window's procedure call itself until the stack runs out.
+#pragma once
+
+#include "core/platform.h"
+
+namespace zv {
+
+// Saves the window's procedure in `saved` and puts `hook` in its place. Does nothing
+// for a null window, and nothing when the window's procedure already is `hook`: what
+// the first installation saved stays. Returns whether the window's procedure is `hook`
+// afterwards.
+bool install_hook(HWND window, WNDPROC hook, WNDPROC& saved);
+
+// Puts `saved` back, but only while the window's procedure is still `hook`: someone
+// may have subclassed the window after us, and taking our hook out from under them
+// would cut them off. Returns whether the hook came off.
+bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved);
+
+// Whether the window's current procedure is `hook`.
+bool is_hooked_by(HWND window, WNDPROC hook);
+
+// Hooks the host windows found at start-up, in the start-up order, and records the
+// toolbar containers' initial visible and filled states.
+void install_hooks();
+
+}  // namespace zv
