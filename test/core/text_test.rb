@@ -58,6 +58,18 @@ class TextTest < Minitest::Test
     assert_equal [0xD834, 0xDD1E, 0], P.from_ruby_string(CLEF.encode("UTF-16BE"))
   end
 
+  # The byte order mark of "UTF-16" and "UTF-32" is no character: it goes, and the order
+  # it gives is the order the rest is read in.
+  def test_from_ruby_string_drops_a_byte_order_mark
+    [["ab".encode("UTF-16"), [0x61, 0x62, 0]],
+     ["\xFF\xFEa\x00".dup.force_encoding("UTF-16"), [0x61, 0]],
+     ["a#{CLEF}".encode("UTF-32"), [0x61, 0xD834, 0xDD1E, 0]],
+     ["\xFF\xFE\x00\x00b\x00\x00\x00".dup.force_encoding("UTF-32"), [0x62, 0]],
+     ["\uFEFFab".encode("UTF-16LE"), [0xFEFF, 0x61, 0x62, 0]]].each do |text, expected|
+      assert_equal expected, P.from_ruby_string(text), "#{text.encoding} #{text.bytes.inspect}"
+    end
+  end
+
   def test_from_ruby_string_uses_to_str
     text = Object.new
     def text.to_str

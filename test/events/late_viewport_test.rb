@@ -2,8 +2,9 @@ require "test_helper"
 require "host"
 require "observers"
 
-# A host whose view window is not there at start-up: a view created later becomes the
-# viewport, but without a hook in use none is put on it.
+# A host whose view window is not there at start-up: the viewport hook was never in use,
+# so a view the host creates later gets no hook (its messages raise no events and reach
+# its own procedure untouched).
 HostSim.start(version: "17.3.116", classes: { view: "NotTheView" })
 require "zyl_vistrel"
 
@@ -17,6 +18,8 @@ class LateViewportTest < Minitest::Test
     HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 0, 0)
     assert_empty Observers.events
     assert_includes Msg.received(view), Msg::WM_LBUTTONDOWN
-    assert_equal view, HostSim::Probe.discover_host_windows[:viewport], "a search now finds it"
+    twin = HostSim.create_view("AfxFrameOrView140u")
+    assert_equal HostSim.window_long_ptr(twin, -4), HostSim.window_long_ptr(view, -4),
+                 "the view keeps its own procedure, like any unhooked window of its class"
   end
 end

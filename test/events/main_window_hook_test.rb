@@ -8,6 +8,7 @@ require "zyl_vistrel"
 
 class MainWindowHookTest < Minitest::Test
   S = Zyl::Vistrel::Sketchup
+  GWLP_WNDPROC = -4
   EVENTS = %i[swo_on_menu_bar_changed swo_on_switch_full_screen swo_on_size_move
               swo_on_enter_size_move swo_on_exit_size_move].freeze
 
@@ -112,11 +113,30 @@ class MainWindowHookTest < Minitest::Test
     refute_equal old_view, new_view
     size_observer = Observers::Recorder.new(:size, :swo_on_viewport_size)
     S.add_observer(size_observer)
+    assert_equal HostSim.window_long_ptr(old_view, GWLP_WNDPROC), HostSim.window_long_ptr(new_view, GWLP_WNDPROC),
+                 "the new view's procedure is the viewport hook"
     HostSim.send_message(new_view, Msg::WM_SIZE, 0, Msg.point(123, 45))
     assert_equal [[:swo_on_viewport_size, [123, 45]]], Observers.events(:size)
     HostSim.send_message(@main, Msg::WM_PARENTNOTIFY, 2, old_view)
     HostSim.send_message(new_view, Msg::WM_SIZE, 0, Msg.point(124, 46))
     assert_equal 2, Observers.events(:size).size, "a destroy notice changes nothing"
+  ensure
+    S.remove_observer(size_observer)
+  end
+
+  # The host may announce the view again (the library loaded while the host was still
+  # creating it): the view stays hooked once.
+  def test_a_second_creation_notice_for_the_hooked_view_changes_nothing
+    view = HostSim.view
+    hooked = HostSim.window_long_ptr(view, GWLP_WNDPROC)
+    size_observer = Observers::Recorder.new(:size, :swo_on_viewport_size)
+    S.add_observer(size_observer)
+    HostSim.send_message(@main, Msg::WM_PARENTNOTIFY, Msg::WM_CREATE, view)
+    assert_equal hooked, HostSim.window_long_ptr(view, GWLP_WNDPROC)
+    HostSim.clear_messages(view)
+    HostSim.send_message(view, Msg::WM_SIZE, 0, Msg.point(77, 66))
+    assert_equal [Msg::WM_SIZE], Msg.received(view), "the view's own procedure, once"
+    assert_equal [[:swo_on_viewport_size, [77, 66]]], Observers.events(:size)
   ensure
     S.remove_observer(size_observer)
   end

@@ -12,6 +12,8 @@ class ShortcutReplayTest < Minitest::Test
   VK_C = 0x43
   VK_V = 0x56
   VK_CONTROL = 0x11
+  VK_SHIFT = 0x10
+  VK_MENU = 0x12
 
   def setup
     @main = HostSim.main_window
@@ -49,12 +51,54 @@ class ShortcutReplayTest < Minitest::Test
     assert_empty HostSim.commands
   end
 
+  # The command is the low word of wParam, whatever the high word says: 1 for an
+  # accelerator, a notification code for a control.
   def test_not_sent_when_the_host_ran_the_command_meanwhile
+    [0, 1 << 16, 0x0300 << 16].each do |high_word|
+      HostSim.clear_messages(@main)
+      HostSim.set_key_down(VK_CONTROL, true)
+      release(VK_C)
+      HostSim.send_message(@main, Msg::WM_COMMAND, high_word | COPY, 0)
+      HostSim.pump(60)
+      assert_equal [COPY], HostSim.commands, format("high word %#x", high_word >> 16)
+    end
+  end
+
+  # The modifiers are read as the system reports them for either hand (VK_CONTROL,
+  # VK_MENU, VK_SHIFT), never for one side only.
+  def test_modifier_combinations
+    shortcut = lambda do |keys|
+      path = HostSim.config[:shortcuts].find { |s| s.start_with?("#{keys}\t") }.split("\t").last
+      HostSim.command_id(path)
+    end
+    [[[VK_CONTROL], VK_C, COPY],
+     [[VK_CONTROL, VK_SHIFT], 0x53, shortcut.call("Ctrl+Shift+S")],
+     [[VK_CONTROL, VK_MENU, VK_SHIFT], 0x47, shortcut.call("Ctrl+Alt+Shift+G")],
+     [[VK_SHIFT], 0x41, shortcut.call("Shift+A")],
+     [[VK_MENU], 0x44, shortcut.call("Alt+D")]].each do |held, vk, command|
+      HostSim.clear_messages(@main)
+      held.each { |k| HostSim.set_key_down(k, true) }
+      release(vk)
+      held.each { |k| HostSim.set_key_down(k, false) }
+      HostSim.pump(60)
+      assert_equal [command], HostSim.commands, "#{held.map { |k| format('%#x', k) }} + #{format('%#x', vk)}"
+    end
+  end
+
+  # Releases that come faster than the replay delay: only the latest one's timer is left,
+  # so its command waits its full delay. (Timers are only dispatched while pumping, so the
+  # sleeps let the earlier timers fall due without firing.)
+  def test_a_later_release_replaces_the_pending_replay_and_waits_its_own_delay
     HostSim.set_key_down(VK_CONTROL, true)
     release(VK_C)
-    HostSim.send_message(@main, Msg::WM_COMMAND, COPY, 0)
-    HostSim.pump(60)
-    assert_equal [COPY], HostSim.commands
+    sleep 0.03
+    release(VK_V)
+    sleep 0.03
+    release(0x41)
+    HostSim.pump(0)
+    assert_empty HostSim.commands, "nothing sent before the latest release's delay"
+    HostSim.pump(80)
+    assert_equal [HostSim.command_id("Edit/Select All")], HostSim.commands
   end
 
   def test_sent_when_the_host_ran_another_command

@@ -5,6 +5,7 @@
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "core/text.h"
+#include "core/timers.h"
 #include "core/values.h"
 #include "host/discovery.h"
 #include "host/host_state.h"
@@ -133,9 +134,40 @@ VALUE probe_time_dictionary_lookups(VALUE, VALUE dictionary, VALUE words, VALUE 
   return rb_float_new(seconds_since(start));
 }
 
+// The timer registry: what fired, as [id, values], in order.
+VALUE timer_firings = Qnil;
+
+void record_firing(UINT_PTR id, int argc, const VALUE* argv) {
+  rb_ary_push(timer_firings, rb_ary_new3(2, rb_ull2inum(id), rb_ary_new4(argc, argv)));
+}
+
+// arm_timer(milliseconds, [values]) -> the id, 0 when refused.
+VALUE probe_arm_timer(VALUE, VALUE milliseconds, VALUE values) {
+  Check_Type(values, T_ARRAY);
+  VALUE argv[8];
+  int argc = static_cast<int>(RARRAY_LEN(values) < 8 ? RARRAY_LEN(values) : 8);
+  for (int i = 0; i < argc; ++i) argv[i] = rb_ary_entry(values, i);
+  return rb_ull2inum(zv::start_timer(NUM2UINT(milliseconds), record_firing, argc, argv));
+}
+
+VALUE probe_cancel_timer(VALUE, VALUE id) {
+  zv::cancel_timer(static_cast<UINT_PTR>(NUM2ULL(id)));
+  return Qnil;
+}
+
+VALUE probe_timer_firings(VALUE) { return timer_firings; }
+
+VALUE probe_pending_timer_count(VALUE) { return SIZET2NUM(zv::pending_timer_count()); }
+
 }  // namespace
 
 void define_host_probes(VALUE m) {
+  timer_firings = rb_ary_new();
+  rb_gc_register_address(&timer_firings);
+  rb_define_module_function(m, "arm_timer", RUBY_METHOD_FUNC(probe_arm_timer), 2);
+  rb_define_module_function(m, "cancel_timer", RUBY_METHOD_FUNC(probe_cancel_timer), 1);
+  rb_define_module_function(m, "timer_firings", RUBY_METHOD_FUNC(probe_timer_firings), 0);
+  rb_define_module_function(m, "pending_timer_count", RUBY_METHOD_FUNC(probe_pending_timer_count), 0);
   rb_define_module_function(m, "time_rebuild_shortcut_map",
                             RUBY_METHOD_FUNC(probe_time_rebuild_shortcut_map), 2);
   rb_define_module_function(m, "time_dictionary_lookups",

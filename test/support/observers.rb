@@ -33,6 +33,7 @@ end
 
 # Window messages and how they carry their values.
 module Msg
+  WM_CREATE = 0x0001
   WM_SIZE = 0x0005
   WM_WINDOWPOSCHANGED = 0x0047
   WM_STYLECHANGED = 0x007D

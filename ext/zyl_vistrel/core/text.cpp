@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <cstring>
 #include <cwchar>
 #include <new>
 
@@ -52,6 +53,22 @@ bool has_unicode_code_points(rb_encoding* enc) {
   return rb_enc_unicode_p(enc) || enc == rb_usascii_encoding() || enc == rb_ascii8bit_encoding();
 }
 
+// "UTF-16" and "UTF-32" (without an order in the name) may begin with a byte order
+// mark, which gives the order of the rest and is no character of the text.
+bool begins_with_byte_order_mark(VALUE value, rb_encoding* enc) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(RSTRING_PTR(value));
+  long n = RSTRING_LEN(value);
+  const char* name = rb_enc_name(enc);
+  if (std::strcmp(name, "UTF-16") == 0) {
+    return n >= 2 && ((p[0] == 0xFE && p[1] == 0xFF) || (p[0] == 0xFF && p[1] == 0xFE));
+  }
+  if (std::strcmp(name, "UTF-32") == 0) {
+    return n >= 4 && ((p[0] == 0 && p[1] == 0 && p[2] == 0xFE && p[3] == 0xFF) ||
+                      (p[0] == 0xFF && p[1] == 0xFE && p[2] == 0 && p[3] == 0));
+  }
+  return false;
+}
+
 }  // namespace
 
 VALUE to_ruby_string(const wchar_t* text) {
@@ -87,7 +104,8 @@ VALUE to_ruby_utf8(const wchar_t* text, int count) {
 wchar_t* from_ruby_string(VALUE value) {
   StringValue(value);
   rb_encoding* enc = rb_enc_get(value);
-  if (!has_unicode_code_points(enc)) {
+  // Ruby's transcoder reads a byte order mark and drops it.
+  if (!has_unicode_code_points(enc) || begins_with_byte_order_mark(value, enc)) {
     rb_encoding* utf8 = rb_utf8_encoding();
     value = rb_str_encode(value, rb_enc_from_encoding(utf8), 0, Qnil);
     enc = utf8;

@@ -1,0 +1,40 @@
+require "test_helper"
+require "host"
+require "observers"
+
+HostSim.start(version: "17.3.116")
+
+# A plug-in that defined Zyl::Vistrel::Sketchup as a class makes the last start-up step
+# fail after the host's windows were hooked; it rescues, removes its class and requires
+# again. The second start-up finds every window hooked already and keeps what the first
+# saved.
+module Zyl
+  module Vistrel
+    class Sketchup; end
+  end
+end
+
+class RetriedLoadTest < Minitest::Test
+  def test_a_second_start_up_hooks_nothing_twice
+    error = assert_raises(TypeError) { require "zyl_vistrel" }
+    assert_match(/Sketchup is not a module/, error.message)
+    main = HostSim.main_window
+    hooked_main = HostSim.window_long_ptr(main, -4)
+    hooked_view = HostSim.window_long_ptr(HostSim.view, -4)
+
+    Zyl::Vistrel.send(:remove_const, :Sketchup)
+    assert require("zyl_vistrel")
+    assert_equal hooked_main, HostSim.window_long_ptr(main, -4)
+    assert_equal hooked_view, HostSim.window_long_ptr(HostSim.view, -4)
+
+    observer = Observers::Recorder.new(:o, :swo_on_enter_size_move, :swo_on_viewport_size)
+    Zyl::Vistrel::Sketchup.add_observer(observer)
+    HostSim.clear_messages(main)
+    HostSim.clear_messages(HostSim.view)
+    HostSim.send_message(main, Msg::WM_ENTERSIZEMOVE, 0, 0)
+    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(40, 30))
+    assert_equal [Msg::WM_ENTERSIZEMOVE], Msg.received(main), "the host's procedure, once"
+    assert_equal [Msg::WM_SIZE], Msg.received(HostSim.view)
+    assert_equal %i[swo_on_enter_size_move swo_on_viewport_size], Observers.events.map(&:first)
+  end
+end
