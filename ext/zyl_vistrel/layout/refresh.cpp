@@ -1,0 +1,17 @@
+#include "layout/refresh.h"
+
+#include "host/host_state.h"
+
+namespace zv {
+
+bool refresh_main_window() {
+  BOOL enabled = IsWindowEnabled(host.main_window);
+  EnableWindow(host.main_window, FALSE);
+  LRESULT result = SendMessageW(host.main_window, WM_SIZE, SIZE_RESTORED, 0);
+  EnableWindow(host.main_window, enabled);
+  RedrawWindow(host.main_window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  return result == 0;
+}
+
+}  // namespace zv
