@@ -159,6 +159,8 @@ module HostSim
       table.extend(IndexLookup) if %i[index both].include?(lookup)
       table.extend(KeyLookup) if %i[key both].include?(lookup)
       table.singleton_class.send(:undef_method, :key) if lookup == :index
+      # Up to Ruby 2.7 every Hash still has an index of its own (gone in 3.0).
+      table.singleton_class.send(:undef_method, :index) if lookup == :key && table.respond_to?(:index)
       table
     end
 
