@@ -17,7 +17,12 @@ module Api
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => {},
-    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
+    "Sketchup" => {
+      "add_observer" => 1, "remove_observer" => 1,
+      "show_toolbar_container" => -1, "is_toolbar_container_visible?" => 1,
+      "is_toolbar_container_hidden?" => 1, "is_toolbar_container_filled?" => 1,
+      "is_toolbar_container_empty?" => 1,
+    },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze
