@@ -32,6 +32,24 @@ class ToolbarContainerArgumentsTest < Minitest::Test
     end
   end
 
+  def test_numbers_out_of_range
+    [0, 9, -1, 2**31 - 1, -2**31].each do |index|
+      %i[is_toolbar_container_visible? is_toolbar_container_hidden?].each do |name|
+        assert_raises_with(TypeError, "Argument 1 is out of range! Expected an Integer between 1 and 8, inclusive.") do
+          S.send(name, index)
+        end
+      end
+    end
+    [0, 7, 8, 9, -1, 2**31 - 1].each do |index|
+      %i[is_toolbar_container_filled? is_toolbar_container_empty?].each do |name|
+        assert_raises_with(TypeError, "Argument 1 is out of range! Expected an Integer value between 1 and 6, inclusive.") do
+          S.send(name, index)
+        end
+      end
+    end
+    assert_untouched("out of range")
+  end
+
   # Ruby's own conversion errors, for the command and each query.
   def test_an_index_that_is_no_32_bit_integer
     [[nil, TypeError], ["1", TypeError], [:one, TypeError], [[1], TypeError], [Object.new, TypeError],

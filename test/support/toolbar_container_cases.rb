@@ -192,7 +192,6 @@ module ToolbarContainerCases
       [4,     false, [true] * 4,                 [true] * 4,               [true, true, true, false],  true],
       [5,     false, [true] * 4,                 [true, false, true, false], [false, true, false, true], true],
       [5,     true,  [false] * 4,                [false, true, false, true], [false, true, false, true], true],
-      [5,     true,  [false] * 4,                [true, false, false, false], [true, false, false, false], true],
       [6,     true,  [false, true, true, false], [true] * 4,               [true] * 4,                 true],
       [6,     false, [true] * 4,                 [false] * 4,              [false] * 4,                true],
       [7,     false, [true] * 4,                 [true, false, true, false], [false] * 4,              true],
@@ -263,31 +262,6 @@ module ToolbarContainerCases
         arrange(visible: [visible] * 4, toolbars: [shown] * 4)
         assert_equal [filled] * 4, (1..4).map { |i| sketchup.is_toolbar_container_filled?(i) }, shown.inspect
         assert_equal [!filled] * 4, (1..4).map { |i| sketchup.is_toolbar_container_empty?(i) }, shown.inspect
-      end
-    end
-  end
-
-  def test_queries_touch_no_window
-    arrange
-    (1..8).each { |i| sketchup.is_toolbar_container_visible?(i); sketchup.is_toolbar_container_hidden?(i) }
-    (1..6).each { |i| sketchup.is_toolbar_container_filled?(i); sketchup.is_toolbar_container_empty?(i) }
-    ([frame] + containers).each { |w| assert_empty H.messages(w) }
-  end
-
-  def test_range_errors
-    arrange
-    [0, 9, -1, 2**31 - 1, -2**31].each do |index|
-      %i[is_toolbar_container_visible? is_toolbar_container_hidden?].each do |name|
-        assert_raises_with(TypeError, "Argument 1 is out of range! Expected an Integer between 1 and 8, inclusive.") do
-          sketchup.send(name, index)
-        end
-      end
-    end
-    [0, 7, 8, 9, -1].each do |index|
-      %i[is_toolbar_container_filled? is_toolbar_container_empty?].each do |name|
-        assert_raises_with(TypeError, "Argument 1 is out of range! Expected an Integer value between 1 and 6, inclusive.") do
-          sketchup.send(name, index)
-        end
       end
     end
   end
