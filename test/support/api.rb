@@ -22,6 +22,9 @@ module Api
       "get_main_window" => 0, "get_menu_bar" => 0, "get_viewport" => 0, "get_executable_path" => 0,
       "get_viewport_rect" => 0, "get_viewport_origin" => 0, "get_viewport_size" => 0,
       "get_viewport_center" => 0, "find_window_by_caption" => -1,
+      "show_toolbar_container" => -1, "is_toolbar_container_visible?" => 1,
+      "is_toolbar_container_hidden?" => 1, "is_toolbar_container_filled?" => 1,
+      "is_toolbar_container_empty?" => 1,
     },
   }.freeze
 
