@@ -75,5 +75,7 @@ void define_probes(VALUE module);
 void define_struct_messages(VALUE module);
 void define_bench(VALUE module);
 void define_utility_windows(VALUE module);
+void define_other_subclass(VALUE module);
+void define_collection(VALUE module);
 
 }  // namespace host_sim

@@ -17,7 +17,10 @@ module Api
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => {},
-    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
+    "Sketchup" => {
+      "add_observer" => 1, "remove_observer" => 1, "set_window_observer" => 2,
+      "unset_window_observer" => 1,
+    },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze
