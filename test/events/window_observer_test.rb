@@ -117,7 +117,9 @@ class WindowObserverTest < Minitest::Test
     first = set_fresh_observer(@window, :first)
     hook = HostSim.window_procedure(@window)
     HostSim.subclass_window(@window)
+    other = HostSim.window_procedure(@window)
     assert_equal true, S.unset_window_observer(@window)
+    assert_equal other, HostSim.window_procedure(@window), "the other subclass stays on top"
     assert_equal true, S.unset_window_observer(@window), "the inactive record stays"
     refute alive_after_collection?(first), "an inactive record holds no observer"
     HostSim.clear_messages(@window)
@@ -127,8 +129,11 @@ class WindowObserverTest < Minitest::Test
 
     second = Observers::Recorder.new(:second, :swp_on_window_lbutton_down)
     assert_equal true, S.set_window_observer(@window, second)
+    HostSim.clear_subclass_messages(@window)
     click
     assert_equal [@window], clicks(:second), "one hook, one event"
+    assert_equal other, HostSim.window_procedure(@window), "the hook did not go in again"
+    assert_equal [Msg::WM_LBUTTONDOWN], HostSim.subclass_messages(@window)
     assert_equal false, S.set_window_observer(@window, second)
 
     # Once the other subclass is gone the hook is on top again, with the procedure it
@@ -156,6 +161,18 @@ class WindowObserverTest < Minitest::Test
     deliver(@window, Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2))
     assert_equal [[:swp_on_window_mouse_leave, [@window, 0, 0]]], Observers.events(:second)
     assert_equal [[:swp_on_window_mouse_move, [@window, 1, 2]]], Observers.events(:third)
+  end
+
+  # A subclass that kept the hook may call it for a window it does not watch.
+  def test_the_hook_answers_0_for_a_window_without_a_record
+    S.set_window_observer(@window, Observers::Recorder.new(:o, *WINDOW_EVENTS))
+    hook = HostSim.window_procedure(@window)
+    stranger = new_window
+    HostSim.clear_messages(stranger)
+    assert_equal 0, HostSim.call_window_proc(hook, stranger, HostSim::WM_ECHO_LPARAM, 0, 77)
+    assert_equal 0, HostSim.call_window_proc(hook, stranger, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+    assert_empty Observers.events(:o)
+    assert_empty Msg.received(stranger)
   end
 
   def test_unset_of_a_destroyed_window_forgets_it

@@ -55,6 +55,18 @@ VALUE rb_clear_subclass_messages(VALUE, VALUE window) {
   return Qnil;
 }
 
+// call_window_proc(procedure, window, msg, wparam, lparam) -> the result, signed: a
+// procedure called for a window it may not be on, as a subclass that kept it does.
+VALUE rb_call_window_proc(VALUE, VALUE procedure, VALUE window, VALUE msg, VALUE wparam,
+                          VALUE lparam) {
+  WNDPROC proc = reinterpret_cast<WNDPROC>(static_cast<uintptr_t>(NUM2ULL(procedure)));
+  HWND target = window_arg(window);
+  UINT message = NUM2UINT(msg);
+  WPARAM w = static_cast<WPARAM>(NUM2ULL(wparam));
+  LPARAM l = static_cast<LPARAM>(NUM2LL(lparam));
+  return rb_ll2inum(CallWindowProcW(proc, target, message, w, l));
+}
+
 VALUE rb_window_procedure(VALUE, VALUE window) {
   return rb_ull2inum(static_cast<uintptr_t>(GetWindowLongPtrW(window_arg(window), GWLP_WNDPROC)));
 }
@@ -68,6 +80,7 @@ void define_other_subclass(VALUE module) {
   rb_define_module_function(module, "clear_subclass_messages",
                             RUBY_METHOD_FUNC(rb_clear_subclass_messages), 1);
   rb_define_module_function(module, "window_procedure", RUBY_METHOD_FUNC(rb_window_procedure), 1);
+  rb_define_module_function(module, "call_window_proc", RUBY_METHOD_FUNC(rb_call_window_proc), 5);
 }
 
 }  // namespace host_sim
