@@ -3,6 +3,7 @@
 #include "events/observers.h"
 #include "layout/host_queries.h"
 #include "layout/toolbar_containers.h"
+#include "events/window_observers.h"
 
 namespace zv {
 
@@ -11,6 +12,7 @@ void define_sketchup_module(VALUE parent) {
   register_observer_functions(sketchup);
   register_host_query_functions(sketchup);
   register_toolbar_container_functions(sketchup);
+  register_window_observer_functions(sketchup);
 }
 
 }  // namespace zv

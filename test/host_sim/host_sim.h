@@ -77,5 +77,7 @@ void define_bench(VALUE module);
 void define_utility_windows(VALUE module);
 void define_screen_points(VALUE module);
 void define_window_owners(VALUE module);
+void define_other_subclass(VALUE module);
+void define_collection(VALUE module);
 
 }  // namespace host_sim

@@ -18,8 +18,9 @@ module Api
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => { "get_pos" => -1 },
     "Sketchup" => {
-      "add_observer" => 1, "remove_observer" => 1,
-      "get_main_window" => 0, "get_menu_bar" => 0, "get_viewport" => 0, "get_executable_path" => 0,
+      "add_observer" => 1, "remove_observer" => 1, "set_window_observer" => 2,
+      "unset_window_observer" => 1,
+      "get_main_window" => 0, "get_menu_bar" => 0, "get_executable_path" => 0, "get_viewport" => 0,
       "get_viewport_rect" => 0, "get_viewport_origin" => 0, "get_viewport_size" => 0,
       "get_viewport_center" => 0, "find_window_by_caption" => -1,
       "show_toolbar_container" => -1, "is_toolbar_container_visible?" => 1,
