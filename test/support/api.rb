@@ -17,7 +17,12 @@ module Api
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => {},
-    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
+    "Sketchup" => {
+      "add_observer" => 1, "remove_observer" => 1,
+      "show_status_bar" => -1, "is_status_bar_visible?" => 0, "show_scenes_bar" => -1,
+      "is_scenes_bar_visible?" => 0, "is_scenes_bar_filled?" => 0, "is_scenes_bar_empty?" => 0,
+      "activate_scenes_bar_tab" => 1,
+    },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze
