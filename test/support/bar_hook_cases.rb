@@ -65,10 +65,11 @@ module BarHookCases
     HostSim.send_message(@tabs, TCM_DELETEALLITEMS, 0, 0)
     PAGES.each_with_index { |name, i| HostSim.insert_tab(@tabs, i, name) }
     HostSim.send_message(@tabs, TCM_SETCURSEL, 0, 0)
-    HostSim.show_window(@windows[:scenes_bar], SW_SHOWNOACTIVATE)
+    show(@windows[:scenes_bar])
     status = @windows[:status_bar]
-    HostSim.set_window_style(status, Msg::GWL_STYLE, HostSim.window_style(status, Msg::GWL_STYLE) | WS_VISIBLE)
-    HostSim.show_window(status, SW_SHOWNOACTIVATE)
+    style = HostSim.window_style(status, Msg::GWL_STYLE)
+    HostSim.set_window_style(status, Msg::GWL_STYLE, style | WS_VISIBLE)
+    show(status)
     @windows[:containers].each_with_index do |container, i|
       shape = CONTAINERS[i].is_a?(Hash) ? CONTAINERS[i] : { toolbars: CONTAINERS[i] }
       toolbars = shape[:toolbars].is_a?(Array) ? shape[:toolbars] : [true] * shape[:toolbars]
@@ -108,8 +109,18 @@ module BarHookCases
     HostSim.send_message(@tabs, Msg::WM_LBUTTONUP, 0, point)
   end
 
+  CLICKS = [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK].freeze
+
   def received_clicks
-    Msg.received(@tabs).select { |m| [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK].include?(m) }
+    Msg.received(@tabs).select { |m| CLICKS.include?(m) }
+  end
+
+  def hide(window)
+    HostSim.show_window(window, SW_HIDE)
+  end
+
+  def show(window)
+    HostSim.show_window(window, SW_SHOWNOACTIVATE)
   end
 
   def container(number)
@@ -141,7 +152,8 @@ module BarHookCases
     release(tab_center(1))
     assert_equal [[:swp_on_page_selected, [page(2), page(1), 2, 1]],
                   [:swp_on_page_selected, [page(1), page(1), 1, 1]]], Observers.events
-    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Msg::WM_LBUTTONUP], received_clicks
+    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Msg::WM_LBUTTONUP],
+                 received_clicks
     assert_equal 1, selection
   end
 
@@ -243,11 +255,11 @@ module BarHookCases
   def test_the_scenes_bar_shown_and_hidden_by_window_position
     bar = @windows.fetch(:scenes_bar)
     steps = [
-      [-> { HostSim.show_window(bar, SW_HIDE) }, [false]],
-      [-> { HostSim.show_window(bar, SW_HIDE) }, []],
+      [-> { hide(bar) }, [false]],
+      [-> { hide(bar) }, []],
       [-> { HostSim.send_window_pos_changed(bar, SWP_HIDEWINDOW | SWP_NOSIZE) }, [false]],
       [-> { HostSim.send_window_pos_changed(bar, SWP_HIDEWINDOW) }, [false]],
-      [-> { HostSim.show_window(bar, SW_SHOWNOACTIVATE) }, [true]],
+      [-> { show(bar) }, [true]],
       [-> { HostSim.send_window_pos_changed(bar, SWP_SHOWWINDOW | SWP_HIDEWINDOW) }, [true]],
       [-> { HostSim.send_window_pos_changed(bar, SWP_NOSIZE | SWP_NOMOVE) }, []],
       [-> { HostSim.move_window(bar, 0, 0, 300, 26) }, []],
@@ -256,7 +268,8 @@ module BarHookCases
       Observers.clear
       HostSim.clear_messages(bar)
       step.call
-      assert_equal states.map { |s| [:swo_on_scenes_bar_visibility_changed, [s]] }, Observers.events, "step #{i + 1}"
+      assert_equal states.map { |s| [:swo_on_scenes_bar_visibility_changed, [s]] }, Observers.events,
+                   "step #{i + 1}"
     end
     HostSim.clear_messages(bar)
     HostSim.send_window_pos_changed(bar, SWP_HIDEWINDOW)
@@ -268,8 +281,8 @@ module BarHookCases
     style = HostSim.window_style(bar, Msg::GWL_STYLE)
     stylestruct = [style, style & ~WS_VISIBLE].pack("L2")
     steps = [
-      [-> { HostSim.show_window(bar, SW_HIDE) }, [false]],
-      [-> { HostSim.show_window(bar, SW_SHOWNOACTIVATE) }, [true]],
+      [-> { hide(bar) }, [false]],
+      [-> { show(bar) }, [true]],
       [-> { HostSim.send_window_pos_changed(bar, SWP_SHOWWINDOW) }, [true]],
       [-> { HostSim.set_window_style(bar, Msg::GWL_STYLE, style & ~WS_VISIBLE) }, [false]],
       [-> { HostSim.set_window_style(bar, Msg::GWL_STYLE, style & ~WS_VISIBLE) }, []],
@@ -282,7 +295,8 @@ module BarHookCases
     steps.each_with_index do |(step, states), i|
       Observers.clear
       step.call
-      assert_equal states.map { |s| [:swo_on_status_bar_visibility_changed, [s]] }, Observers.events, "step #{i + 1}"
+      assert_equal states.map { |s| [:swo_on_status_bar_visibility_changed, [s]] }, Observers.events,
+                   "step #{i + 1}"
     end
   end
 
@@ -290,14 +304,13 @@ module BarHookCases
 
   def test_container_visibility_is_reported_after_the_delay
     steps = [
-      [-> { HostSim.show_window(container(1), SW_HIDE) }, [[1, false]]],
-      [-> { HostSim.show_window(container(1), SW_SHOWNOACTIVATE) }, [[1, true]]],
+      [-> { hide(container(1)) }, [[1, false]]],
+      [-> { show(container(1)) }, [[1, true]]],
       [-> { HostSim.send_window_pos_changed(container(1), SWP_SHOWWINDOW) }, []],
       [-> { HostSim.send_window_pos_changed(container(4), SWP_HIDEWINDOW) }, []],
-      [-> { HostSim.show_window(container(4), SW_SHOWNOACTIVATE) }, [[4, true]]],
-      [-> { HostSim.show_window(container(3), SW_HIDE); HostSim.show_window(container(3), SW_SHOWNOACTIVATE) },
-       [[3, false], [3, true]]],
-      [-> { HostSim.show_window(container(5), SW_HIDE) }, []],
+      [-> { show(container(4)) }, [[4, true]]],
+      [-> { hide(container(3)); show(container(3)) }, [[3, false], [3, true]]],
+      [-> { hide(container(5)) }, []],
     ]
     steps.each_with_index do |(step, changes), i|
       Observers.clear
@@ -312,16 +325,16 @@ module BarHookCases
   def test_fill_changes_are_confirmed_against_the_toolbars_after_the_delay
     steps = [
       # The last visible toolbar goes, and comes back.
-      [-> { HostSim.show_window(toolbar(1), SW_HIDE); HostSim.refit_container(container(1)) },
+      [-> { hide(toolbar(1)); HostSim.refit_container(container(1)) },
        [[:swo_on_toolbar_container_emptied, [1]]]],
-      [-> { HostSim.show_window(toolbar(1), SW_SHOWNOACTIVATE); HostSim.refit_container(container(1)) },
+      [-> { show(toolbar(1)); HostSim.refit_container(container(1)) },
        [[:swo_on_toolbar_container_filled, [1]]]],
       # Flat with its toolbar still visible: no change, and none to report on the way back.
       [-> { HostSim.move_window(container(1), 0, 0, 400, 0) }, []],
       [-> { HostSim.move_window(container(1), 0, 0, 400, 28) }, []],
       # Sized while it holds only a hidden toolbar: still empty.
       [-> { HostSim.move_window(container(2), 0, 0, 400, 28) }, []],
-      [-> { HostSim.show_window(toolbar(2), SW_SHOWNOACTIVATE); HostSim.refit_container(container(2)) },
+      [-> { show(toolbar(2)); HostSim.refit_container(container(2)) },
        [[:swo_on_toolbar_container_filled, [2]]]],
       # Two sizes within the delay: one check.
       [-> { HostSim.add_toolbar(container(3)); HostSim.move_window(container(3), 0, 0, 30, 300) },
@@ -329,8 +342,7 @@ module BarHookCases
       # The hidden container counts its visible toolbar.
       [-> { HostSim.move_window(container(4), 0, 0, 0, 300) }, []],
       # The fifth is not hooked.
-      [-> { HostSim.show_window(HostSim.windows[:toolbars][4].first, SW_HIDE); HostSim.refit_container(container(5)) },
-       []],
+      [-> { hide(toolbar(5)); HostSim.refit_container(container(5)) }, []],
     ]
     steps.each_with_index do |(step, events), i|
       Observers.clear

@@ -32,7 +32,8 @@ module ScenesAndStatusBarCases
 
   def setup
     @windows = HostSim.windows
-    @main, @status, @scenes, @tabs = @windows.values_at(:main_window, :status_bar, :scenes_bar, :scenes_tabs)
+    @main, @status, @scenes, @tabs =
+      @windows.values_at(:main_window, :status_bar, :scenes_bar, :scenes_tabs)
     @observer = Observers::Recorder.new(:bars, *EVENTS)
     sketchup.add_observer(@observer)
     Observers.clear
@@ -40,7 +41,8 @@ module ScenesAndStatusBarCases
 
   def teardown
     sketchup.remove_observer(@observer)
-    HostSim.set_window_style(@status, Msg::GWL_STYLE, HostSim.window_style(@status, Msg::GWL_STYLE) | WS_VISIBLE)
+    style = HostSim.window_style(@status, Msg::GWL_STYLE)
+    HostSim.set_window_style(@status, Msg::GWL_STYLE, style | WS_VISIBLE)
     HostSim.show_window(@scenes, SW_SHOWNOACTIVATE)
     reset_tabs(PAGES)
     HostSim.lay_out(@main)
@@ -164,7 +166,9 @@ module ScenesAndStatusBarCases
       [[], [true, true, true], [false, false, false, false]].each do |args|
         [@main, @status, @scenes].each { |w| HostSim.clear_messages(w) }
         assert_raises_with(ArgumentError, COUNT_ERROR) { sketchup.public_send(name, *args) }
-        [@main, @status, @scenes].each { |w| assert_empty Msg.received(w), "#{name}#{args}: nothing touched" }
+        [@main, @status, @scenes].each do |w|
+          assert_empty Msg.received(w), "#{name}#{args}: nothing touched"
+        end
       end
     end
     assert sketchup.is_status_bar_visible?
@@ -192,7 +196,8 @@ module ScenesAndStatusBarCases
       assert_equal highlighted, (0...PAGES.size).select { |i| HostSim.tab_highlighted?(@tabs, i) }, label
       w = tab & 0xFFFF_FFFF_FFFF_FFFF
       sent = [[TCM_GETITEMCOUNT, 0, 0]] + (0...PAGES.size).map { |i| [TCM_HIGHLIGHTITEM, i, 0] } +
-             [[TCM_GETCURSEL, 0, 0], [TCM_SETCURSEL, w, 0], [TCM_SETCURFOCUS, w, 0], [TCM_HIGHLIGHTITEM, w, 1]]
+             [[TCM_GETCURSEL, 0, 0], [TCM_SETCURSEL, w, 0], [TCM_SETCURFOCUS, w, 0],
+              [TCM_HIGHLIGHTITEM, w, 1]]
       assert_equal sent, received, label
     end
   end

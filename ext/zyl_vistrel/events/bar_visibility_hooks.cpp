@@ -14,7 +14,8 @@ void raise_visibility(Event event, bool visible) {
 
 // Every WM_WINDOWPOSCHANGED that shows or hides the window raises the event, whether or
 // not the window was visible before: the hooks keep no state.
-void check_window_pos(Event event, const WINDOWPOS* change) {
+void check_window_pos(Event event, LPARAM lparam) {
+  const WINDOWPOS* change = reinterpret_cast<const WINDOWPOS*>(lparam);
   if (change == nullptr) return;
   if (change->flags & SWP_SHOWWINDOW) {
     raise_visibility(event, true);
@@ -37,14 +38,14 @@ LRESULT pass_on(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM 
 
 LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_WINDOWPOSCHANGED) {
-    check_window_pos(Event::on_scenes_bar_visibility_changed, reinterpret_cast<const WINDOWPOS*>(lparam));
+    check_window_pos(Event::on_scenes_bar_visibility_changed, lparam);
   }
   return pass_on(host.scenes_bar_proc, window, message, wparam, lparam);
 }
 
 LRESULT CALLBACK status_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_WINDOWPOSCHANGED) {
-    check_window_pos(Event::on_status_bar_visibility_changed, reinterpret_cast<const WINDOWPOS*>(lparam));
+    check_window_pos(Event::on_status_bar_visibility_changed, lparam);
   } else if (message == WM_STYLECHANGED) {
     check_style(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
   }

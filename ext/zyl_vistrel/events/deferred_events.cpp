@@ -30,8 +30,8 @@ void defer_event(UINT_PTR id, const DeferredEvent& record) {
 void deferred_event_timer_proc(UINT_PTR id, int, const VALUE*) {
   auto found = host.deferred_events.find(id);
   if (found == host.deferred_events.end()) return;
-  // Forgotten before the observers run: one of them may let a new timer fire, or be
-  // given this very id, and its record must stay.
+  // Forgotten before the observers run: an observer may arm a timer that is given this
+  // very id, and the record stored for it must stay.
   DeferredEvent record = found->second;
   host.deferred_events.erase(found);
   Event event;

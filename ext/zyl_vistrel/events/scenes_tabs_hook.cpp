@@ -81,9 +81,11 @@ LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPAR
     case TCM_DELETEALLITEMS:
       if (tab_count(window) > 0) dispatch_event(Event::on_scenes_bar_emptied, 0, nullptr);
       break;
-    case TCM_SETCURSEL:
-      raise_page_event(window, Event::swo_on_page_selected, static_cast<int>(static_cast<uint32_t>(wparam)));
+    case TCM_SETCURSEL: {
+      int to = static_cast<int>(static_cast<uint32_t>(wparam));  // the low 32 bits, signed
+      raise_page_event(window, Event::swo_on_page_selected, to);
       break;
+    }
   }
   if (go_on && host.scenes_tabs_proc != nullptr) {
     return CallWindowProcW(host.scenes_tabs_proc, window, message, wparam, lparam);

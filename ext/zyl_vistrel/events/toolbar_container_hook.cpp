@@ -77,8 +77,8 @@ void fill_check_timer_proc(UINT_PTR id, int, const VALUE*) {
   if (is_container_filled(host.toolbar_containers[container]) != expected) return;
   host.container_filled[container] = expected;
   VALUE number = INT2FIX(container + 1);
-  dispatch_event(expected ? Event::on_toolbar_container_filled : Event::on_toolbar_container_emptied,
-                 1, &number);
+  Event event = expected ? Event::on_toolbar_container_filled : Event::on_toolbar_container_emptied;
+  dispatch_event(event, 1, &number);
 }
 
 }  // namespace zv
