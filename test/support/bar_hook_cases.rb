@@ -32,8 +32,7 @@ module BarHookCases
   SWP_SHOWWINDOW = 0x0040
   SWP_HIDEWINDOW = 0x0080
   WS_VISIBLE = 0x10000000
-  DELAY = 10    # the library's delay, in milliseconds
-  PUMP = 80     # long enough for every timer of the delay to fire
+  PUMP = 80 # milliseconds: long enough for the library's 10 ms timers to fire
 
   def self.host_options(version)
     { version: version, pages: PAGES, containers: CONTAINERS }
