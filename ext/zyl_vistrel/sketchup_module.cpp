@@ -4,6 +4,7 @@
 #include "layout/host_queries.h"
 #include "layout/toolbar_containers.h"
 #include "events/window_observers.h"
+#include "layout/scenes_and_status_bars.h"
 
 namespace zv {
 
@@ -13,6 +14,7 @@ void define_sketchup_module(VALUE parent) {
   register_host_query_functions(sketchup);
   register_toolbar_container_functions(sketchup);
   register_window_observer_functions(sketchup);
+  register_scenes_and_status_bar_functions(sketchup);
 }
 
 }  // namespace zv

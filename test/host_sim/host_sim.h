@@ -79,5 +79,6 @@ void define_screen_points(VALUE module);
 void define_window_owners(VALUE module);
 void define_other_subclass(VALUE module);
 void define_collection(VALUE module);
+void define_bar_messages(VALUE module);
 
 }  // namespace host_sim

@@ -26,6 +26,9 @@ module Api
       "show_toolbar_container" => -1, "is_toolbar_container_visible?" => 1,
       "is_toolbar_container_hidden?" => 1, "is_toolbar_container_filled?" => 1,
       "is_toolbar_container_empty?" => 1,
+      "show_status_bar" => -1, "is_status_bar_visible?" => 0, "show_scenes_bar" => -1,
+      "is_scenes_bar_visible?" => 0, "is_scenes_bar_filled?" => 0, "is_scenes_bar_empty?" => 0,
+      "activate_scenes_bar_tab" => 1,
     },
   }.freeze
 

@@ -32,6 +32,7 @@ module HostSim
                               # nil: :index up to generation 13, :key after
     lookup_error: nil,        # an Exception that the reverse lookup raises
     pages: [],                # the active model's scene page names, one tab each
+    page_errors: {},          # page calls that raise: {active_model:, pages:, :[] => Exception}
     without: [],              # host constants left undefined: :color, :language_handler
     containers: [2, 0, 1, 0], # toolbar containers in child order (top, bottom, left,
                               # right, then again), each a toolbar count or
@@ -170,6 +171,12 @@ module HostSim
     def check_lookup
       error = @config[:lookup_error]
       raise error if error.is_a?(Exception)
+    end
+
+    # Raises what the page_errors option gives for a page call.
+    def check_page_call(call)
+      error = @config[:page_errors][call]
+      raise error if error
     end
 
     private

@@ -12,6 +12,17 @@
 
 namespace zv {
 
+// The most values a deferred event carries.
+const int kMaxDeferredArguments = 2;
+
+// An event waiting for its timer (a toolbar container shown or hidden). Its values
+// are immediates only (Fixnums, true, false): nothing here is seen by the collector.
+struct DeferredEvent {
+  ID event;  // the observer method
+  VALUE args[kMaxDeferredArguments];
+  int count;
+};
+
 struct HostState {
   // The host's windows, found once at start-up; only `viewport` is ever searched again.
   HWND main_window = nullptr;
@@ -38,6 +49,7 @@ struct HostState {
   bool container_visible[4] = {};
   bool container_filled[4] = {};
   UINT_PTR fill_check_timers[8] = {};  // [i]: becoming empty, [4 + i]: becoming filled
+  std::map<UINT_PTR, DeferredEvent> deferred_events;  // by the id of the timer that raises it
   UINT_PTR replay_timer = 0;              // the latest shortcut replay's timer
   uint64_t pending_shortcut_command = 0;  // a shortcut's command waiting to be replayed
   uint64_t observed_command = 0;          // the first command the host ran meanwhile
