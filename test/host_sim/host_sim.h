@@ -75,5 +75,6 @@ void define_probes(VALUE module);
 void define_struct_messages(VALUE module);
 void define_bench(VALUE module);
 void define_utility_windows(VALUE module);
+void define_frame_placement(VALUE module);
 
 }  // namespace host_sim
