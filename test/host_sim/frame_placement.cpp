@@ -61,18 +61,8 @@ VALUE rb_screen_size(VALUE) {
                      INT2NUM(GetSystemMetrics(SM_CYSCREEN)));
 }
 
-// The colour at a client point of the window (0xBBGGRR), children's parts included; nil
-// where the window system gives none (CLR_INVALID).
-VALUE rb_client_pixel(VALUE, VALUE window, VALUE x, VALUE y) {
-  HWND target = window_arg(window);
-  int px = zv::to_int32(x), py = zv::to_int32(y);
-  HDC dc = GetDCEx(target, nullptr, DCX_CACHE);
-  COLORREF colour = dc ? GetPixel(dc, px, py) : CLR_INVALID;
-  if (dc) ReleaseDC(target, dc);
-  return colour == CLR_INVALID ? Qnil : UINT2NUM(colour);
-}
-
-// Fills the whole client area, children's parts included, with a colour (0xBBGGRR).
+// Fills the whole client area, children's parts included, with a colour (0xBBGGRR);
+// client_pixel (utility_windows.cpp) reads it back.
 VALUE rb_fill_client(VALUE, VALUE window, VALUE colour) {
   HWND target = window_arg(window);
   COLORREF value = zv::to_uint32(colour);
@@ -94,7 +84,6 @@ void define_frame_placement(VALUE module) {
   rb_define_module_function(module, "zoomed?", RUBY_METHOD_FUNC(rb_zoomed), 1);
   rb_define_module_function(module, "monitors", RUBY_METHOD_FUNC(rb_monitors), 0);
   rb_define_module_function(module, "screen_size", RUBY_METHOD_FUNC(rb_screen_size), 0);
-  rb_define_module_function(module, "client_pixel", RUBY_METHOD_FUNC(rb_client_pixel), 3);
   rb_define_module_function(module, "fill_client", RUBY_METHOD_FUNC(rb_fill_client), 2);
 }
 

@@ -76,5 +76,6 @@ void define_struct_messages(VALUE module);
 void define_bench(VALUE module);
 void define_utility_windows(VALUE module);
 void define_frame_placement(VALUE module);
+void define_size_answer(VALUE module);
 
 }  // namespace host_sim

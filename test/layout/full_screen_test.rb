@@ -12,6 +12,7 @@ class FullScreenTest < Minitest::Test
   DARK = 0x101010
   WHITE = 0xFFFFFF
   WM_NCCALCSIZE = 0x0083
+  WS_EX_ACCEPTFILES = 0x10
   EXPECTED_1_TO_3 = "Wrong number of arguments! Expected 1..3 arguments.".freeze
 
   def setup
@@ -63,10 +64,18 @@ class FullScreenTest < Minitest::Test
   ].freeze
 
   def test_entering_and_leaving_from_each_state_with_each_restore_mode
+    # The style as the observers see it when the caption changes: before the placement.
+    styles = []
+    watcher = Observers::Recorder.new(:watcher, :swo_on_switch_full_screen,
+                                      answer: ->(_) { styles << F.style(@main) })
+    S.add_observer(watcher)
     ROUND_TRIPS.each do |before, mode, after, show_cmd|
       label = "#{before}, restore mode #{mode}"
       F.put(@main, before)
+      # Bits of its own, which both style changes replace.
+      HostSim.set_window_style(@main, Msg::GWL_EXSTYLE, F.ex_style(@main) | WS_EX_ACCEPTFILES)
       Observers.clear
+      styles.clear
       assert_equal true, S.switch_full_screen(true), label
       assert_full_screen(nearest_monitor_rect)
 
@@ -82,7 +91,10 @@ class FullScreenTest < Minitest::Test
       assert_equal F::NORMAL_RECT, placement[:normal_rect], label
       assert_equal F::NORMAL_RECT, HostSim.window_rect(@main), label unless maximized
       assert_equal [[:swo_on_switch_full_screen, [true]], [:swo_on_switch_full_screen, [false]]], events, label
+      assert_equal [F::FULL_SCREEN_STYLE, F.style(@main)], styles, label
     end
+  ensure
+    S.remove_observer(watcher)
   end
 
   def test_monitor_modes_and_the_ignored_restore_mode_on_entry

@@ -17,7 +17,11 @@ module Api
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => {},
-    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
+    "Sketchup" => {
+      "add_observer" => 1, "remove_observer" => 1,
+      "switch_full_screen" => -1, "is_full_screen?" => 0, "refresh" => 0, "set_menu_bar" => 1,
+      "is_menu_bar_set?" => 0, "set_viewport_border" => 1, "is_viewport_border_set?" => 0,
+    },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze
