@@ -1,12 +1,12 @@
 # The main frame's show states, put and read as the window system does them: the
 # simulated frame is a real top-level window, so maximising, minimising and restoring
 # it go through ShowWindow, and its placement is what GetWindowPlacement reports.
+require "observers"
+
 module FrameStates
   SW_SHOWNORMAL = 1
-  SW_SHOWMINIMIZED = 2
   SW_SHOWMAXIMIZED = 3
   SW_MINIMIZE = 6
-  SW_RESTORE = 9
 
   # The frame's rectangle as the host leaves it at start: [left, top, right, bottom].
   NORMAL_RECT = [40, 30, 940, 670].freeze

@@ -145,7 +145,9 @@ bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode) {
     paint_client_dark(window);
     apply_styles(window, change);
     // A leave that finds no placement of ours (the caption went some other way before
-    // any entry) keeps the window where it is: the empty record would hide it.
+    // any entry) keeps the window where it is rather than handing the system an empty
+    // record: a zero normal rectangle, and SW_HIDE unless a restore mode set the show
+    // command.
     if (!enter && host.saved_placement.length != 0) {
       SetWindowPlacement(window, &host.saved_placement);
     }
