@@ -89,3 +89,29 @@ step["the menu bar comes back; the mouse leaves"]
 HostSim.set_menu(main, HostSim.menu_bar)
 HostSim.send_message(view, Msg::WM_MOUSELEAVE, 0, 0)
 V::Sketchup.remove_observer(observer)
+
+# --- Full screen, the menu bar and the viewport's border ---------------------------
+section "Full screen and back, without the menu bar and the view's border"
+class LayoutPrinter
+  %i[swo_on_switch_full_screen swo_on_menu_bar_changed swo_on_viewport_border_changed].each do |event|
+    define_method(event) { |*args| puts format("    %-32s %s", event, args.map(&:inspect).join(", ")) }
+  end
+end
+layout_printer = LayoutPrinter.new
+V::Sketchup.add_observer(layout_printer)
+sketchup = V::Sketchup
+show_frame = lambda do |label|
+  puts format("  %-15s style 0x%08X, at %p, menu bar %s, view border %s", label,
+              HostSim.window_style(main, Msg::GWL_STYLE), HostSim.window_rect(main),
+              sketchup.is_menu_bar_set?, sketchup.is_viewport_border_set?)
+end
+show_frame["windowed"]
+[["switch_full_screen", true], ["set_menu_bar", false], ["set_viewport_border", false]].each do |command, arg|
+  puts "  #{command}(#{arg}) -> #{sketchup.send(command, arg)}"
+end
+show_frame["full screen"]
+[["set_viewport_border", true], ["set_menu_bar", true], ["switch_full_screen", false]].each do |command, arg|
+  puts "  #{command}(#{arg}) -> #{sketchup.send(command, arg)}"
+end
+show_frame["windowed again"]
+V::Sketchup.remove_observer(layout_printer)

@@ -5,6 +5,7 @@
 #include "layout/toolbar_containers.h"
 #include "events/window_observers.h"
 #include "layout/scenes_and_status_bars.h"
+#include "layout/main_window_layout.h"
 
 namespace zv {
 
@@ -15,6 +16,7 @@ void define_sketchup_module(VALUE parent) {
   register_toolbar_container_functions(sketchup);
   register_window_observer_functions(sketchup);
   register_scenes_and_status_bar_functions(sketchup);
+  register_main_window_layout_functions(sketchup);
 }
 
 }  // namespace zv

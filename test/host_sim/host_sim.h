@@ -80,5 +80,7 @@ void define_window_owners(VALUE module);
 void define_other_subclass(VALUE module);
 void define_collection(VALUE module);
 void define_bar_messages(VALUE module);
+void define_frame_placement(VALUE module);
+void define_size_answer(VALUE module);
 
 }  // namespace host_sim

@@ -23,6 +23,8 @@ module Api
       "get_main_window" => 0, "get_menu_bar" => 0, "get_executable_path" => 0, "get_viewport" => 0,
       "get_viewport_rect" => 0, "get_viewport_origin" => 0, "get_viewport_size" => 0,
       "get_viewport_center" => 0, "find_window_by_caption" => -1,
+      "refresh" => 0, "switch_full_screen" => -1, "is_full_screen?" => 0, "set_menu_bar" => 1,
+      "is_menu_bar_set?" => 0, "set_viewport_border" => 1, "is_viewport_border_set?" => 0,
       "show_toolbar_container" => -1, "is_toolbar_container_visible?" => 1,
       "is_toolbar_container_hidden?" => 1, "is_toolbar_container_filled?" => 1,
       "is_toolbar_container_empty?" => 1,
