@@ -1,12 +1,14 @@
 #include "sketchup_module.h"
 
 #include "events/observers.h"
+#include "layout/window_group_functions.h"
 
 namespace zv {
 
 void define_sketchup_module(VALUE parent) {
   VALUE sketchup = rb_define_module_under(parent, "Sketchup");
   register_observer_functions(sketchup);
+  register_window_group_functions(sketchup);
 }
 
 }  // namespace zv

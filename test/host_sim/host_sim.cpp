@@ -12,5 +12,6 @@ extern "C" void Init_zyl_host_sim() {
   host_sim::define_struct_messages(module);
   host_sim::define_bench(module);
   host_sim::define_utility_windows(module);
+  host_sim::define_loose_windows(module);
   host_sim::define_probes(rb_define_module_under(module, "Probe"));
 }

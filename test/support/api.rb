@@ -17,7 +17,12 @@ module Api
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
     "Cursor" => {},
-    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
+    "Sketchup" => {
+      "add_observer" => 1, "remove_observer" => 1,
+      "show_dialogs" => 1, "close_dialogs" => 0, "include_dialog" => 1, "ignore_dialog" => 1,
+      "show_trays" => 1, "close_trays" => 0,
+      "show_toolbars" => 1, "close_toolbars" => 0, "include_toolbar" => 1, "ignore_toolbar" => 1,
+    },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze
