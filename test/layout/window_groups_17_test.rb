@@ -23,4 +23,20 @@ class WindowGroups17Test < Minitest::Test
     dialogs.each { |d| assert_equal 2, Msg.received(d).count(WM_SHOWWINDOW) }
     assert_equal 0, HostSim.toggles
   end
+
+  # This host has no tray dock panes: the main frame is laid out again only for what is
+  # docked in it.
+  def test_floating_trays_leave_the_main_frames_layout_alone
+    floating = HostSim.create_floating_tray
+    assert_equal 1, sketchup.show_trays(false)
+    assert_equal 1, sketchup.show_trays(true)
+    refute_includes Msg.received(HostSim.main_window), Msg::WM_SIZE
+
+    docked = HostSim.create_docked_tray
+    assert_equal 2, sketchup.show_trays(false)
+    refute visible?(floating[:frame])
+    refute visible?(docked[:tray])
+    assert_includes Msg.received(HostSim.main_window), Msg::WM_SIZE
+    assert_equal 2, sketchup.show_trays(true)
+  end
 end

@@ -68,7 +68,8 @@ module HostSim
       keep_loose(frame, visible)
     end
 
-    # A floating tray: {frame:, tray:, content:}. content: :tabs or :dialog.
+    # A floating tray: {frame:, tray:, content:}. content: :tabs, :dialog, or the class
+    # of another window (which makes the control bar no tray).
     def create_floating_tray(content: :tabs, visible: true)
       frame = create_mini_frame(MINI_FRAME_CLASS)
       tray = create_child(frame, CONTROL_BAR_CLASS, :fill, 0, true)
@@ -119,6 +120,7 @@ module HostSim
         box = create_dialog_box("", tray, WS_CHILD)
         show_window(box, SW_SHOWNA)
         box
+      when String then create_child(tray, content, :fill, 0, true)
       else raise ArgumentError, "tray content #{content.inspect}"
       end
     end
