@@ -1,5 +1,7 @@
-# The cost of rebuilding the shortcut map for a large host, against the dictionary
-# lookups the rebuild has to make, timed alone in the same run.
+# The cost of rebuilding the shortcut map for a large host, against the least any
+# rebuild has to do (the walk of the menu bar, Sketchup.get_shortcuts and one pass over
+# the dictionary), timed alternately in the same run; and its growth with the
+# dictionary's size.
 require "host"
 
 ITEMS = 1_000
@@ -16,26 +18,46 @@ shortcuts = Array.new(SHORTCUTS) do |s|
   i = s / 20
   "#{modifiers[s % modifiers.size]}+#{keys[s % keys.size]}\tMenu #{m}/Item #{m}.#{i}"
 end
-strings = {}
-(ENTRIES - 3).times { |n| strings["English text #{n}"] = "Translated text #{n}" }
-strings.merge!("Ctrl" => "Ctrl", "Shift" => "Shift", "Alt" => "Alt")
 
-HostSim.start(version: "17.3.116", main_window: false, shortcuts: shortcuts, strings: strings)
+def dictionary(entries)
+  strings = {}
+  (entries - 3).times { |n| strings["English text #{n}"] = "Translated text #{n}" }
+  strings.merge!("Ctrl" => "Ctrl", "Shift" => "Shift", "Alt" => "Alt")
+end
+
+# Plain Hashes, as the host keeps in its LanguageHandler.
+tables = { none: dictionary(3), single: dictionary(ENTRIES), double: dictionary(2 * ENTRIES) }
+HostSim.start(version: "17.3.116", main_window: false, shortcuts: shortcuts, strings: tables[:single],
+              lookup: :plain)
 require "zyl_vistrel"
 menu = HostSim.build_menu(menu_spec)
+P = HostSim::Probe
 
-# The tokens of every key text, as the rebuild splits them.
-words = shortcuts.flat_map { |s| s.split("\t").first.split("+") }
-rounds = Integer(ENV.fetch("BENCH_ROUNDS", 5))
-rebuild = []
-lookups = []
-rounds.times do
-  rebuild << HostSim::Probe.time_rebuild_shortcut_map(menu, 1)
-  lookups << HostSim::Probe.time_dictionary_lookups(strings, words, 1)
+def median(values)
+  values.sort[values.size / 2]
 end
-entries = HostSim::Probe.rebuild_shortcut_map(menu).size
-ratio = rebuild.sort[rounds / 2] / lookups.sort[rounds / 2]
-puts format("rebuild: %d menu items, %d shortcuts (%d entries), %d dictionary entries, %d lookups; %.1f ms",
-            ITEMS, SHORTCUTS, entries, strings.size, words.size, rebuild.sort[rounds / 2] * 1e3)
-puts format("%-70s %6.3f  (goal <= %.2f) %s", "P3  rebuild_shortcut_map / its dictionary lookups alone",
+
+rounds = Integer(ENV.fetch("BENCH_ROUNDS", 11))
+times = Hash.new { |h, k| h[k] = [] }
+rounds.times do
+  tables.each do |size, strings|
+    HostSim.configure(strings: strings)
+    times[size] << P.time_rebuild_shortcut_map(menu, 1)
+    times[:"floor_#{size}"] << P.time_rebuild_floor(menu, 1) if size == :single
+  end
+end
+HostSim.configure(strings: tables[:single])
+entries = P.rebuild_shortcut_map(menu).size
+t = times.transform_values { |v| median(v) }
+ratio = t[:single] / t[:floor_single]
+growth = (t[:double] - t[:none]) / (t[:single] - t[:none])
+puts format("rebuild: %d menu items, %d shortcuts (%d entries), %d dictionary entries: %.1f ms; " \
+            "menu walk, host calls and one pass over the dictionary: %.1f ms",
+            ITEMS, SHORTCUTS, entries, tables[:single].size, t[:single] * 1e3, t[:floor_single] * 1e3)
+puts format("rebuild with 3, %d and %d dictionary entries: %.2f, %.2f, %.2f ms",
+            ENTRIES, 2 * ENTRIES, t[:none] * 1e3, t[:single] * 1e3, t[:double] * 1e3)
+puts format("%-70s %6.3f  (goal <= %.2f) %s", "P3  rebuild_shortcut_map / menu walk + host calls + one pass",
             ratio, 2.0, ratio <= 2.0 ? "ok" : "OVER")
+puts format("%-70s %6.3f  (linear: 2, quadratic: 4) %s",
+            "P3  dictionary's share of the rebuild, doubled / single", growth,
+            growth.between?(1.5, 2.6) ? "ok" : "NOT LINEAR")

@@ -1,6 +1,7 @@
 #include "sketchup_module.h"
 
 #include "events/observers.h"
+#include "layout/host_queries.h"
 #include "layout/window_group_functions.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ namespace zv {
 void define_sketchup_module(VALUE parent) {
   VALUE sketchup = rb_define_module_under(parent, "Sketchup");
   register_observer_functions(sketchup);
+  register_host_query_functions(sketchup);
   register_window_group_functions(sketchup);
 }
 

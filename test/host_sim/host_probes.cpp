@@ -121,6 +121,34 @@ VALUE probe_time_rebuild_shortcut_map(VALUE, VALUE menu, VALUE repeats) {
   return rb_float_new(seconds_since(start));
 }
 
+int touch_entry(VALUE, VALUE value, VALUE sink) {
+  *reinterpret_cast<VALUE*>(sink) ^= value;
+  return ST_CONTINUE;
+}
+
+// Seconds for `repeats` rounds of what any rebuild has to do however it reads the
+// dictionary: the walk of the menu bar, the host's calls (Sketchup.get_shortcuts and
+// its string table), and one pass over the dictionary's entries.
+VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
+  zv::init_host_cache();
+  HMENU handle = static_cast<HMENU>(zv::to_raw_handle(menu));
+  long n = NUM2LONG(repeats);
+  VALUE sink = 0;
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) {
+    zv::MenuPathMap paths;
+    zv::collect_menu_paths(handle, std::wstring_view(), paths);
+    rb_funcall(zv::host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
+    VALUE dictionary = zv::host_string_table();
+    Check_Type(dictionary, T_HASH);
+    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&sink));
+  }
+  double seconds = seconds_since(start);
+  RB_GC_GUARD(sink);
+  return rb_float_new(seconds);
+}
+
 // Seconds for `repeats` rounds of dictionary.key(word) over the words, as a rebuild asks.
 VALUE probe_time_dictionary_lookups(VALUE, VALUE dictionary, VALUE words, VALUE repeats) {
   Check_Type(words, T_ARRAY);
@@ -170,6 +198,7 @@ void define_host_probes(VALUE m) {
   rb_define_module_function(m, "pending_timer_count", RUBY_METHOD_FUNC(probe_pending_timer_count), 0);
   rb_define_module_function(m, "time_rebuild_shortcut_map",
                             RUBY_METHOD_FUNC(probe_time_rebuild_shortcut_map), 2);
+  rb_define_module_function(m, "time_rebuild_floor", RUBY_METHOD_FUNC(probe_time_rebuild_floor), 2);
   rb_define_module_function(m, "time_dictionary_lookups",
                             RUBY_METHOD_FUNC(probe_time_dictionary_lookups), 3);
   rb_define_module_function(m, "discover_host_windows", RUBY_METHOD_FUNC(probe_discover_host_windows), 0);

@@ -77,6 +77,8 @@ void define_probes(VALUE module);
 void define_struct_messages(VALUE module);
 void define_bench(VALUE module);
 void define_utility_windows(VALUE module);
+void define_screen_points(VALUE module);
+void define_window_owners(VALUE module);
 void define_loose_windows(VALUE module);
 
 }  // namespace host_sim

@@ -106,6 +106,34 @@ class ShortcutMapTest < Minitest::Test
     assert_equal "", $stderr.string
   end
 
+  # A plain Hash is turned round once per rebuild instead of asked for every token; the
+  # answers are those of Hash#key itself (asked through a lookup of the simulator's).
+  def test_a_plain_dictionary_answers_as_hash_key_does
+    tricky = Object.new
+    def tricky.==(other)
+      other == "Strg"
+    end
+    shortcuts = ["Strg+C\tEdit/Copy", "Umschalt+Steuer+S\tFile/Save As...", "Nix+N\tFile/New",
+                 "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model..."]
+    dictionaries = {
+      "duplicate values: the first key wins" => { "Ctrl" => "Strg", "Control" => "Strg", "Shift" => "Umschalt" },
+      "non-String values" => { "Ctrl" => 17, "Shift" => :Umschalt, "Alt" => nil, "Delete" => 1.5,
+                               "Control" => "Strg", "Big" => 2**80, "Arr" => ["Strg"] },
+      "a default is no answer" => Hash.new("Ctrl").merge!("Shift" => "Umschalt", "Delete" => "Entf"),
+      "a value with an == of its own" => { "Shift" => tricky, "Ctrl" => "Strg" },
+      "strings of another encoding" => { "Ctrl" => "Strg".encode("UTF-16LE"), "Shift" => "Umschalt".b },
+    }
+    dictionaries.each do |what, strings|
+      asked = map_for(shortcuts, strings: strings, lookup: :key)
+      turned = map_for(shortcuts, strings: strings, lookup: :plain)
+      assert_equal asked, turned, what
+      refute_empty turned, what
+    end
+    assert_equal "", $stderr.string
+    first_wins = map_for(["Strg+C\tEdit/Copy"], strings: dictionaries.values.first, lookup: :plain)
+    assert_equal [[1, 0, 0, 0x43, 200]], first_wins, "Ctrl, not Control, the first key for Strg"
+  end
+
   def test_a_menu_that_is_gone_gives_an_empty_map
     menu = HostSim.build_menu(MENU)
     HostSim.destroy_menu(menu)
@@ -114,7 +142,11 @@ class ShortcutMapTest < Minitest::Test
   end
 
   def test_host_errors_leave_the_map_empty_and_are_reported
-    failing_dictionary = Class.new(Hash) { def key(*) = raise(KeyError, "lookup failed") }.new
+    failing_dictionary = Class.new(Hash) do
+      def key(*)
+        raise KeyError, "lookup failed"
+      end
+    end.new
     broken = {
       "shortcuts" => [RuntimeError.new("shortcuts down"), {}, "17", /shortcuts down/],
       "language handler" => [["Ctrl+C\tEdit/Copy"], IOError.new("no strings file"), "17", /no strings file/],

@@ -1,7 +1,7 @@
 # The library's Ruby surface as built so far: module => { function => arity }.
 module Api
   FUNCTIONS = {
-    "Vistrel" => {},
+    "Vistrel" => { "get_folder_path" => 1 },
     "Menu" => {
       "is_valid?" => 1, "end" => 0, "get_item_count" => 1, "get_item_id" => 2, "get_sub_menu" => 2,
       "get_item_string_by_pos" => 2, "get_item_string_by_id" => 2,
@@ -16,9 +16,12 @@ module Api
       "get_size" => 1, "set_size" => -1, "get_origin" => 1, "set_origin" => -1,
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
-    "Cursor" => {},
+    "Cursor" => { "get_pos" => -1 },
     "Sketchup" => {
       "add_observer" => 1, "remove_observer" => 1,
+      "get_main_window" => 0, "get_menu_bar" => 0, "get_viewport" => 0, "get_executable_path" => 0,
+      "get_viewport_rect" => 0, "get_viewport_origin" => 0, "get_viewport_size" => 0,
+      "get_viewport_center" => 0, "find_window_by_caption" => -1,
       "show_dialogs" => 1, "close_dialogs" => 0, "include_dialog" => 1, "ignore_dialog" => 1,
       "show_trays" => 1, "close_trays" => 0,
       "show_toolbars" => 1, "close_toolbars" => 0, "include_toolbar" => 1, "ignore_toolbar" => 1,

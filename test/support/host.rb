@@ -27,7 +27,8 @@ module HostSim
     # strings:                LanguageHandler#@strings, English text => translation; an
     #                         Exception is raised by LanguageHandler.new
     strings_without: [],      # English texts left out of the locale's strings
-    lookup: nil,              # reverse lookup on @strings: :index, :key or :both;
+    lookup: nil,              # reverse lookup on @strings: :index, :key or :both, or
+                              # :plain (a plain Hash, its own Hash#key untouched);
                               # nil: :index up to generation 13, :key after
     lookup_error: nil,        # an Exception that the reverse lookup raises
     pages: [],                # the active model's scene page names, one tab each
@@ -43,7 +44,7 @@ module HostSim
     view_border: true,        # the view starts with WS_EX_CLIENTEDGE
     classes: {},              # window class overrides by role (Generations.classes)
   }.freeze
-  LOOKUPS = %i[index key both].freeze
+  LOOKUPS = %i[index key both plain].freeze
 
   WM_COMMAND = 0x0111
   GWL_STYLE = -16
@@ -154,9 +155,12 @@ module HostSim
       return strings unless strings.is_a?(Hash)
       table = strings.dup
       lookup = @config[:lookup]
+      return table if lookup == :plain
       table.extend(IndexLookup) if %i[index both].include?(lookup)
       table.extend(KeyLookup) if %i[key both].include?(lookup)
       table.singleton_class.send(:undef_method, :key) if lookup == :index
+      # Up to Ruby 2.7 every Hash still has an index of its own (gone in 3.0).
+      table.singleton_class.send(:undef_method, :index) if lookup == :key && table.respond_to?(:index)
       table
     end
 

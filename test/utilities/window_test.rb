@@ -14,6 +14,7 @@ class WindowTest < Minitest::Test
   WS_EX_TOPMOST = 0x8
   WS_EX_LAYERED = 0x8_0000
   GWL_EXSTYLE = -20
+  GWLP_WNDPROC = -4
   GWL_STYLE = -16
   GWLP_USERDATA = -21
   GW_HWNDLAST = 1
@@ -287,11 +288,11 @@ class WindowTest < Minitest::Test
     h = window(style: WS_POPUP | WS_VISIBLE)
     style = HostSim.window_style(h, GWL_STYLE)
     assert_equal WS_POPUP, style & WS_POPUP
-    assert_equal HostSim.window_long_ptr(h, GWL_STYLE), W.get_long(h, GWL_STYLE)
-    if HostSim.window_long_ptr(h, GWL_STYLE) >= 0
-      skip "Wine's GetWindowLongPtrW zero-extends 32-bit styles; Windows sign-extends them"
-    end
-    assert_equal style - 2**32, W.get_long(h, GWL_STYLE)
+    assert_equal style - 2**32, W.get_long(h, GWL_STYLE), "negative on Wine as on Windows"
+    top = window(ex_style: 0x0800_0000 | WS_EX_TOPMOST) # WS_EX_NOACTIVATE: below the top bit
+    assert_operator W.get_long(top, GWL_EXSTYLE), :>, 0
+    assert_equal HostSim.window_long_ptr(h, GWLP_WNDPROC), W.get_long(h, GWLP_WNDPROC),
+                 "other indices are 64-bit values as they are"
   end
 
   # --- messages --------------------------------------------------------------------------

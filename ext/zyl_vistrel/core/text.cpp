@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <climits>
 #include <cstring>
 #include <cwchar>
 #include <new>
@@ -90,6 +91,15 @@ VALUE to_ruby_string(const wchar_t* text) {
 }
 
 VALUE to_ruby_utf8(const wchar_t* text, int count) {
+  // ASCII, the usual case of key and menu texts, is its own UTF-8.
+  int ascii = 0;
+  while (ascii < count && static_cast<unsigned>(text[ascii]) < 0x80) ++ascii;
+  if (count > 0 && ascii == count) {
+    VALUE result = rb_enc_str_new(nullptr, count, rb_utf8_encoding());
+    char* out = RSTRING_PTR(result);
+    for (int i = 0; i < count; ++i) out[i] = static_cast<char>(text[i]);
+    return result;
+  }
   int bytes = WideCharToMultiByte(CP_UTF8, 0, text, count, nullptr, 0, nullptr, nullptr);
   if (bytes == 0) return Qnil;
   // Converted straight into the new String: no buffer of our own to lose if Ruby raises.
@@ -112,6 +122,24 @@ wchar_t* from_ruby_string(VALUE value) {
   }
   const char* begin = RSTRING_PTR(value);
   const char* end = begin + RSTRING_LEN(value);
+
+  // Valid UTF-8 (Ruby knows, and keeps the answer with the String) goes through the
+  // system's converter, which gives the same units faster.
+  int coderange = rb_enc_str_coderange(value);
+  if (enc == rb_utf8_encoding() &&
+      (coderange == ENC_CODERANGE_7BIT || coderange == ENC_CODERANGE_VALID) &&
+      RSTRING_LEN(value) < INT_MAX) {
+    int length = static_cast<int>(RSTRING_LEN(value));
+    int units = length == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, begin, length, nullptr, 0);
+    if (length == 0 || units > 0) {
+      wchar_t* result = new (std::nothrow) wchar_t[units + 1];
+      if (result == nullptr) rb_memerror();
+      if (units > 0) MultiByteToWideChar(CP_UTF8, 0, begin, length, result, units);
+      result[units] = L'\0';
+      RB_GC_GUARD(value);
+      return result;
+    }
+  }
 
   // Count first: the decoder raises on invalid bytes, and nothing is allocated yet.
   size_t units = 0;

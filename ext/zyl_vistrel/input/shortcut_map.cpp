@@ -20,16 +20,95 @@ struct Rebuild {
   const MenuPathMap* paths;
   WideText entry;  // the shortcut being read
   WideText word;   // the English form of the token being read
+  ID reverse;      // the dictionary's reverse lookup: key, or index on the oldest hosts
 };
 
-// Reads one token of a key text into the key.
-void read_token(Rebuild& r, VALUE dictionary, const wchar_t* token, int length,
-                ShortcutKey& key) {
-  VALUE text = to_ruby_utf8(token, length);
-  if (NIL_P(text)) return;  // an empty token means nothing
-  ID reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
-  VALUE english = rb_funcall(dictionary, reverse, 1, text);
-  if (NIL_P(english)) english = text;
+// How the tokens' English keys are found. Hash#key walks the whole Hash for each
+// question, so asking it for every token costs tokens times entries. For a plain Hash
+// whose reverse lookup is Hash's own, the distinct tokens are gathered first and one
+// pass over the dictionary answers them all, with the same answers: the first key in
+// insertion order whose value is an equal String; nil, never the default, when there
+// is none. Any other dictionary is asked token by token, as it is.
+struct Answers {
+  VALUE wanted;     // token => its key, or `unfound`; nil: ask the dictionary itself
+  VALUE unfound;    // a marker no dictionary holds
+};
+
+// Values whose == can never be true for a String.
+bool never_equals_a_string(VALUE value) {
+  return SPECIAL_CONST_P(value) || RB_TYPE_P(value, T_FLOAT) || RB_TYPE_P(value, T_BIGNUM) ||
+         RB_TYPE_P(value, T_SYMBOL);
+}
+
+int answer_tokens(VALUE key, VALUE value, VALUE data) {
+  Answers& a = *reinterpret_cast<Answers*>(data);
+  if (RB_TYPE_P(value, T_STRING) && rb_obj_class(value) == rb_cString) {
+    if (rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) rb_hash_aset(a.wanted, value, key);
+    return ST_CONTINUE;
+  }
+  if (never_equals_a_string(value)) return ST_CONTINUE;
+  a.wanted = Qnil;  // a value with an == of its own: only the dictionary can answer
+  return ST_STOP;
+}
+
+bool answers_in_one_pass(VALUE dictionary, ID reverse) {
+  return !SPECIAL_CONST_P(dictionary) && CLASS_OF(dictionary) == rb_cHash &&
+         rb_method_basic_definition_p(rb_cHash, reverse);
+}
+
+// Splits a key text at '+': a '+' at the last position stays in the last token
+// ("Ctrl++" gives "Ctrl" and "+", "Ctrl+" gives "Ctrl+"). Empty tokens mean nothing.
+VALUE split_key_text(const wchar_t* text, int length) {
+  VALUE tokens = rb_ary_new();
+  int start = 0;
+  for (int j = 0; j < length; ++j) {
+    bool last = j == length - 1;
+    if (text[j] == L'+' || last) {
+      int end = last ? j + 1 : j;
+      VALUE token = to_ruby_utf8(text + start, end - start);
+      if (!NIL_P(token)) rb_ary_push(tokens, token);
+      start = j + 1;
+    }
+  }
+  return tokens;
+}
+
+// The entries whose menu path exists, as [command, [token, ...]], in list order.
+VALUE read_entries(Rebuild& r, VALUE list) {
+  VALUE entries = rb_ary_new();
+  for (long i = 0; i < RARRAY_LEN(list); ++i) {
+    r.entry.reset(from_ruby_string(rb_ary_entry(list, i)));
+    const wchar_t* text = r.entry.get();
+    const wchar_t* tab = wcschr(text, L'\t');
+    if (tab == nullptr) continue;
+    auto found = r.paths->find(std::wstring_view(tab + 1));
+    if (found == r.paths->end()) continue;
+    VALUE tokens = split_key_text(text, static_cast<int>(tab - text));
+    rb_ary_push(entries, rb_assoc_new(rb_ull2inum(found->second), tokens));
+  }
+  return entries;
+}
+
+// Answers every distinct token of the entries in one pass over a plain dictionary; the
+// wanted Hash stays nil when the dictionary has to be asked instead.
+void answer_in_one_pass(Answers& a, VALUE dictionary, VALUE entries) {
+  a.wanted = rb_hash_new();
+  for (long i = 0; i < RARRAY_LEN(entries); ++i) {
+    VALUE tokens = rb_ary_entry(rb_ary_entry(entries, i), 1);
+    for (long t = 0; t < RARRAY_LEN(tokens); ++t) rb_hash_aset(a.wanted, rb_ary_entry(tokens, t), a.unfound);
+  }
+  rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
+}
+
+// The English key of a token's text, or nil.
+VALUE english_key(const Rebuild& r, const Answers& a, VALUE dictionary, VALUE text) {
+  if (NIL_P(a.wanted)) return rb_funcall(dictionary, r.reverse, 1, text);
+  VALUE key = rb_hash_lookup2(a.wanted, text, a.unfound);
+  return key == a.unfound ? Qnil : key;
+}
+
+// Reads one token into the key: a modifier word, or a key name.
+void read_token(Rebuild& r, VALUE english, ShortcutKey& key) {
   r.word.reset(from_ruby_string(english));
   lower_case_ascii(r.word.get());
   std::wstring_view word(r.word.get());
@@ -44,41 +123,32 @@ void read_token(Rebuild& r, VALUE dictionary, const wchar_t* token, int length,
   }
 }
 
-// Splits at '+': a '+' at the last position stays in the last token ("Ctrl++" gives
-// "Ctrl" and "+", "Ctrl+" gives "Ctrl+").
-void read_key_text(Rebuild& r, VALUE dictionary, const wchar_t* text, int length,
-                   ShortcutKey& key) {
-  int start = 0;
-  for (int j = 0; j < length; ++j) {
-    bool last = j == length - 1;
-    if (text[j] == L'+' || last) {
-      int end = last ? j + 1 : j;
-      read_token(r, dictionary, text + start, end - start, key);
-      start = j + 1;
-    }
-  }
-}
-
-void read_entry(Rebuild& r, VALUE dictionary, VALUE element) {
-  r.entry.reset(from_ruby_string(element));
-  const wchar_t* text = r.entry.get();
-  const wchar_t* tab = wcschr(text, L'\t');
-  if (tab == nullptr) return;
-  auto found = r.paths->find(std::wstring_view(tab + 1));
-  if (found == r.paths->end()) return;
-  ShortcutKey key;
-  read_key_text(r, dictionary, text, static_cast<int>(tab - text), key);
-  shortcuts[key] = found->second;
-}
-
 VALUE read_shortcuts(VALUE data) {
   Rebuild& r = *reinterpret_cast<Rebuild*>(data);
   VALUE dictionary = host_string_table();
   VALUE list = rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
   list = rb_Array(list);
-  for (long i = 0; i < RARRAY_LEN(list); ++i) read_entry(r, dictionary, rb_ary_entry(list, i));
+  r.reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
+  VALUE entries = read_entries(r, list);
+
+  Answers a = {Qnil, rb_obj_alloc(rb_cObject)};
+  if (answers_in_one_pass(dictionary, r.reverse)) answer_in_one_pass(a, dictionary, entries);
+  for (long i = 0; i < RARRAY_LEN(entries); ++i) {
+    VALUE entry = rb_ary_entry(entries, i);
+    VALUE tokens = rb_ary_entry(entry, 1);
+    ShortcutKey key;
+    for (long t = 0; t < RARRAY_LEN(tokens); ++t) {
+      VALUE text = rb_ary_entry(tokens, t);
+      VALUE english = english_key(r, a, dictionary, text);
+      read_token(r, NIL_P(english) ? text : english, key);
+    }
+    shortcuts[key] = NUM2ULL(rb_ary_entry(entry, 0));
+  }
   RB_GC_GUARD(dictionary);
   RB_GC_GUARD(list);
+  RB_GC_GUARD(entries);
+  RB_GC_GUARD(a.wanted);
+  RB_GC_GUARD(a.unfound);
   return Qnil;
 }
 
@@ -123,7 +193,7 @@ void rebuild_shortcut_map() {
   shortcuts.clear();
   MenuPathMap paths;
   if (IsMenu(host.menu_bar)) collect_menu_paths(host.menu_bar, std::wstring_view(), paths);
-  Rebuild r = {&paths, nullptr, nullptr};
+  Rebuild r = {&paths, nullptr, nullptr, 0};
   if (!run_protected(read_shortcuts, reinterpret_cast<VALUE>(&r))) shortcuts.clear();
 }
 

@@ -56,10 +56,17 @@ VALUE window_get_window(VALUE, VALUE handle, VALUE cmd) {
 }
 
 // 32-bit values such as styles come back sign-extended, as GetWindowLongPtrW gives them.
+// Styles are 32-bit values that Windows hands out sign-extended (WS_POPUP reads
+// negative); Wine zero-extends them. Sign-extending them here gives the same number on
+// both (and changes nothing on Windows).
 VALUE window_get_long(VALUE, VALUE handle, VALUE index) {
   HWND window = to_window_handle(handle);
   int offset = to_int32(index);
-  return from_int64(GetWindowLongPtrW(window, offset));
+  LONG_PTR value = GetWindowLongPtrW(window, offset);
+  if (offset == GWL_STYLE || offset == GWL_EXSTYLE) {
+    value = static_cast<LONG_PTR>(static_cast<int32_t>(static_cast<uint32_t>(value)));
+  }
+  return from_int64(value);
 }
 
 VALUE window_set_long(VALUE, VALUE handle, VALUE index, VALUE value) {
