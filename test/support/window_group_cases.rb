@@ -1,5 +1,6 @@
 require "host_loose_windows"
 require "observers"
+require "other_process"
 
 # The group commands on the host's dialogs and floating toolbars, for any host
 # generation. A test class includes this after HostSim.start and require
@@ -180,6 +181,37 @@ module WindowGroupCases
       assert_equal 0, run.(:show, true), "#{kind}: the close emptied the hidden set"
       [ignored, ignored_hidden].each { |w| run.(:include, w) }
     end
+  end
+
+  def test_another_programs_windows_are_never_touched
+    shown = [
+      { caption: "Plugin Settings", class_name: "#32770" },
+      { caption: HostSim.host_dialog_captions[2], class_name: "#32770" },
+      { caption: "Plugin QWidget", class_name: "QWidget" },
+      { caption: "", class_name: HostSim::LooseWindows::MINI_FRAME_CLASS },
+      { caption: "", class_name: HostSim::LooseWindows::OLD_TOOLBAR_FRAME_CLASS },
+    ]
+    other = OtherProcess.start(*shown, { caption: "Plugin Hidden", class_name: "#32770", hidden: true })
+    windows = other.windows
+    hidden = windows.last
+
+    assert_equal 0, sketchup.show_dialogs(false)
+    assert_equal 0, sketchup.show_toolbars(false)
+    assert_equal 0, HostSim.toggles
+    windows.each do |w|
+      assert_equal false, sketchup.ignore_dialog(w), HostSim.class_name(w)
+      assert_equal false, sketchup.ignore_toolbar(w), HostSim.class_name(w)
+    end
+    assert_equal 0, sketchup.show_dialogs(true)
+    assert_equal 0, sketchup.show_toolbars(true)
+    assert_equal 0, sketchup.close_dialogs
+    assert_equal 0, sketchup.close_toolbars
+    HostSim.pump(50)
+    windows.first(shown.size).each { |w| assert visible?(w), HostSim.class_name(w) }
+    refute visible?(hidden)
+    windows.each { |w| assert HostSim.window?(w) }
+  ensure
+    other&.stop
   end
 
   def test_handles_that_name_no_window_of_the_host
