@@ -30,10 +30,7 @@ module HostSim
     WS_SYSMENU = 0x00080000
     WS_THICKFRAME = 0x00040000
     WS_EX_TOOLWINDOW = 0x80
-    SW_HIDE = 0
     SW_SHOWNA = 8
-    WM_SYSCOMMAND = 0x0112
-    SC_CLOSE = 0xF060
     FRAME_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU
     TRAY_THICKNESS = 240
     SLIDER_THICKNESS = 4
@@ -93,7 +90,7 @@ module HostSim
       send_message(@main_window, WM_COMMAND, TOGGLE_DIALOGS_COMMAND, 0)
     end
 
-    # The main frame's menu commands since the last clear_messages of the main frame.
+    # How many toggle commands the main frame received since its messages were cleared.
     def toggles
       commands.count(TOGGLE_DIALOGS_COMMAND)
     end
@@ -103,8 +100,9 @@ module HostSim
     def destroy_loose_windows
       (@loose_windows || []).reverse_each { |w| destroy_window(w) if window?(w) }
       @loose_windows = []
+      return unless @main_window
       toggle_host_dialogs if host_dialogs_hidden?
-      lay_out(@main_window) if @main_window
+      lay_out(@main_window)
     end
 
     private

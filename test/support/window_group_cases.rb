@@ -3,7 +3,7 @@ require "observers"
 require "other_process"
 
 # The group commands on the host's dialogs and floating toolbars, for any host
-# generation. A test class includes this after HostSim.start and require
+# generation, and another program's windows left alone. A test class includes this after HostSim.start and require
 # "zyl_vistrel", and defines `expected`: {toolbars: the TOOLBAR_SHAPES that the
 # generation counts as floating toolbars}.
 module WindowGroupCases
@@ -30,7 +30,7 @@ module WindowGroupCases
   # class used above.)
   OTHER_TOP_LEVEL_CLASSES = ["QtoolWindow", "QWidge", "Afx:Dialog"].freeze
 
-  # The two commands of a kind, the same way round.
+  # Each kind's four functions, by what they do.
   KINDS = {
     dialog: { show: :show_dialogs, close: :close_dialogs, ignore: :ignore_dialog, include: :include_dialog },
     toolbar: { show: :show_toolbars, close: :close_toolbars, ignore: :ignore_toolbar, include: :include_toolbar },
@@ -51,12 +51,9 @@ module WindowGroupCases
     sketchup.show_toolbars(true)
   end
 
-  def make(kind, visible: true)
-    if kind == :dialog
-      HostSim.create_dialog("Plugin Settings", visible: visible)
-    else
-      HostSim.create_floating_toolbar(visible: visible)
-    end
+  # A visible window of the kind.
+  def make(kind)
+    kind == :dialog ? HostSim.create_dialog("Plugin Settings") : HostSim.create_floating_toolbar
   end
 
   # Runs the block for each kind with its commands, and cleans up after each.
