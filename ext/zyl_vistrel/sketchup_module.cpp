@@ -2,6 +2,7 @@
 
 #include "events/observers.h"
 #include "layout/host_queries.h"
+#include "layout/toolbar_containers.h"
 #include "layout/window_group_functions.h"
 
 namespace zv {
@@ -10,6 +11,7 @@ void define_sketchup_module(VALUE parent) {
   VALUE sketchup = rb_define_module_under(parent, "Sketchup");
   register_observer_functions(sketchup);
   register_host_query_functions(sketchup);
+  register_toolbar_container_functions(sketchup);
   register_window_group_functions(sketchup);
 }
 

@@ -35,7 +35,9 @@ module HostSim
     without: [],              # host constants left undefined: :color, :language_handler
     containers: [2, 0, 1, 0], # toolbar containers in child order (top, bottom, left,
                               # right, then again), each a toolbar count or
-                              # {toolbars: count or [visible, ...], visible: bool}
+                              # {toolbars: count or [visible, ...], visible: bool,
+                              # thickness: pixels (nil: its toolbars'), controls: bool
+                              # (each toolbar holds a control reaching past it)}
     status_bar_first: true,   # below 13: the status bar precedes the scenes bar
     status_bar_visible: true,
     scenes_bar_visible: nil,  # nil: visible when there are pages
@@ -121,12 +123,13 @@ module HostSim
       toolbar
     end
 
-    # Gives a container the thickness of its visible toolbars (0 without any) and lays
-    # the frame out again, as the host does when its toolbars change. The thickness.
-    def refit_container(container)
+    # Gives a container the thickness of its visible toolbars (0 without any), or the
+    # one given, and lays the frame out again, as the host does when its toolbars
+    # change. The thickness.
+    def refit_container(container, thickness = nil)
       slot = @windows[:containers].index(container)
       filled = @windows[:toolbars][slot].any? { |t| window_style(t, GWL_STYLE) & Builders::WS_VISIBLE != 0 }
-      thickness = filled ? Builders::TOOLBAR_THICKNESS : 0
+      thickness ||= filled ? Builders::TOOLBAR_THICKNESS : 0
       left, top, right, bottom = window_rect(container)
       if horizontal?(slot)
         move_window(container, 0, 0, right - left, thickness)
