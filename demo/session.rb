@@ -115,3 +115,28 @@ show_frame["full screen"]
 end
 show_frame["windowed again"]
 V::Sketchup.remove_observer(layout_printer)
+
+# --- Dialogs, trays and floating toolbars ------------------------------------------
+section "Dialogs, trays and floating toolbars as groups"
+require "host_loose_windows"
+s = V::Sketchup
+dialogs = ["Plugin Settings", "Materials"].map { |caption| HostSim.create_dialog(caption) }
+kept = HostSim.create_dialog("Kept Open")
+toolbar = HostSim.create_floating_toolbar
+tray = HostSim.create_docked_tray[:tray]
+state = lambda do
+  shown = ->(w) { HostSim.visible?(w) ? "shown" : "hidden" }
+  puts "  dialogs #{dialogs.map(&shown).join(", ")}; kept #{shown[kept]}; toolbar #{shown[toolbar]}; " \
+       "docked tray #{shown[tray]}"
+end
+puts format("%-28s %s", "ignore_dialog(kept)", s.ignore_dialog(kept))
+puts format("%-28s %s  (two dialogs, one tray)", "show_dialogs(false)", s.show_dialogs(false))
+puts format("%-28s %s", "show_toolbars(false)", s.show_toolbars(false))
+state.()
+puts format("%-28s %s", "show_dialogs(true)", s.show_dialogs(true))
+puts format("%-28s %s", "show_toolbars(true)", s.show_toolbars(true))
+state.()
+puts format("%-28s %s  (the dialogs close through the message loop, the docked tray is hidden)", "close_dialogs", s.close_dialogs)
+HostSim.pump(20)
+puts "  dialogs still there: #{dialogs.count { |d| HostSim.window?(d) }}; kept still there: #{HostSim.window?(kept)}"
+HostSim.destroy_loose_windows

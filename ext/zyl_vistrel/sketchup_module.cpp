@@ -6,6 +6,7 @@
 #include "events/window_observers.h"
 #include "layout/scenes_and_status_bars.h"
 #include "layout/main_window_layout.h"
+#include "layout/window_group_functions.h"
 
 namespace zv {
 
@@ -17,6 +18,7 @@ void define_sketchup_module(VALUE parent) {
   register_window_observer_functions(sketchup);
   register_scenes_and_status_bar_functions(sketchup);
   register_main_window_layout_functions(sketchup);
+  register_window_group_functions(sketchup);
 }
 
 }  // namespace zv

@@ -31,6 +31,9 @@ module Api
       "show_status_bar" => -1, "is_status_bar_visible?" => 0, "show_scenes_bar" => -1,
       "is_scenes_bar_visible?" => 0, "is_scenes_bar_filled?" => 0, "is_scenes_bar_empty?" => 0,
       "activate_scenes_bar_tab" => 1,
+      "show_dialogs" => 1, "close_dialogs" => 0, "include_dialog" => 1, "ignore_dialog" => 1,
+      "show_trays" => 1, "close_trays" => 0,
+      "show_toolbars" => 1, "close_toolbars" => 0, "include_toolbar" => 1, "ignore_toolbar" => 1,
     },
   }.freeze
 

@@ -69,6 +69,15 @@ struct HostState {
   // the same order.
   std::vector<const wchar_t*> dialog_captions;
   std::vector<std::wstring> localized_dialog_captions;
+
+  // The group commands on the host's loose windows: what a hide hid, for the next show
+  // or close, and the windows Ruby excluded from them (kept also once destroyed).
+  std::set<HWND> hidden_dialogs;
+  std::set<HWND> ignored_dialogs;
+  std::set<HWND> hidden_toolbars;
+  std::set<HWND> ignored_toolbars;
+  std::set<HWND> hidden_trays;
+  std::set<HWND> hidden_tray_sliders;
 };
 
 extern HostState host;
