@@ -122,6 +122,12 @@ void build_dialog_captions() {
 
 void ensure_viewport() {
   if (IsWindow(host.viewport)) return;
+  // The view is a child of the main window. Without one, FindWindowExW would search the
+  // desktop's windows, those of every program, and could hand back another's.
+  if (host.main_window == nullptr) {
+    host.viewport = nullptr;
+    return;
+  }
   host.viewport = FindWindowExW(host.main_window, nullptr, viewport_class_name(host_version),
                                 nullptr);
 }
