@@ -4,15 +4,16 @@
 #
 # - "compact": each Sketchup.add_observer and set_window_observer that takes an object
 #   is followed by a compaction, made at the next call into the library or the
-#   simulator, and each HostSim.pump that waits is preceded by one (a deferred event or
-#   a timer is armed before the pump and fires inside it); one more runs once every
-#   file is loaded, before the first test, so that the library's cached host classes
-#   have moved from where they were made before any test uses them. A compaction moves
-#   every object it can (see `compact`); the library's copies of observers, records
-#   and classes must then still name the objects, wherever they are.
+#   simulator that no other such call encloses (inside one, observers run in a window
+#   procedure, where Ruby cannot compact safely), and each such HostSim.pump that waits
+#   is preceded by one (a deferred event or a timer is armed before the pump and fires
+#   inside it); one more runs once every file is loaded, before the first test, so that
+#   what the library keeps from its loading (the host's classes, its arrays) has been
+#   through a compaction before any test uses it. A compaction moves every object it
+#   can (see `compact`); the library's copies of observers, records and classes must
+#   then still name the objects, wherever they are.
 # - "stress": the tests of STRESSED run their bodies with GC.stress, a full collection
-#   at every allocation, also inside every event the library delivers; on Rubies from
-#   3.2 each of those collections also compacts (GC.auto_compact).
+#   at every allocation, also inside every event the library delivers.
 #
 # Without ZV_GC_MODE nothing here changes anything. The process's figures go to stdout
 # as one "ZV-COLLECTOR" line for script/test to add up.
@@ -81,9 +82,9 @@ module Collector
   @registered = Hash.new(0)  # by kind: :observer (add_observer), :window_observer
   @moved = Hash.new(0)       # the registered objects that the next compaction moved
   @pending = nil             # [[kind, object id, address], ...] awaiting their compaction
+  @call_depth = 0            # calls into the library or the simulator under way
   @stressed_tests = 0
   @stressed_collections = 0
-  @stressed_compactions = 0
 
   class << self
     def compacting?
@@ -130,8 +131,23 @@ module Collector
       @registered[kind] += 1
     end
 
+    # Not inside a call into the library or the simulator: an observer's method runs
+    # inside a window procedure there, and Ruby cannot compact safely inside one (see
+    # the README's Reliability section). The compaction waits for the next call from
+    # outside.
     def compact_if_pending
-      compact if @pending
+      compact if @pending && outside_calls?
+    end
+
+    def outside_calls?
+      @call_depth.zero?
+    end
+
+    def inside_call
+      @call_depth += 1
+      yield
+    ensure
+      @call_depth -= 1
     end
 
     def count_moves
@@ -160,31 +176,20 @@ module Collector
       []
     end
 
-    # Ruby 3.1.2 itself breaks when it compacts at every collection of GC.stress (it
-    # crashes so with a test file that never loads the library); 2.7 cannot compact
-    # automatically.
-    def compacting_under_stress?
-      GC.respond_to?(:auto_compact=) && RUBY_VERSION >= "3.2"
-    end
-
+    # GC.stress alone: a collection that also compacts (GC.auto_compact) would do so
+    # inside the window procedures, and there Ruby cannot work its compaction's read
+    # barrier (see the README's Reliability section).
     def start_stress
       @stressed_tests += 1
-      @stress_start = [GC.count, compaction_count]
-      GC.auto_compact = true if compacting_under_stress?
+      @stress_start = GC.count
       GC.stress = true
     end
 
     def stop_stress
       GC.stress = false
-      GC.auto_compact = false if compacting_under_stress?
       return unless @stress_start
-      @stressed_collections += GC.count - @stress_start[0]
-      @stressed_compactions += compaction_count - @stress_start[1]
+      @stressed_collections += GC.count - @stress_start
       @stress_start = nil
-    end
-
-    def compaction_count
-      GC.stat.fetch(:compact_count, 0)
     end
 
     def figures
@@ -194,8 +199,7 @@ module Collector
           "window_observers=#{@registered[:window_observer]} " \
           "window_observers_moved=#{@moved[:window_observer]}"
       else
-        "stressed_tests=#{@stressed_tests} collections=#{@stressed_collections} " \
-          "compactions=#{@stressed_compactions}"
+        "stressed_tests=#{@stressed_tests} collections=#{@stressed_collections}"
       end
     end
 
@@ -234,7 +238,7 @@ module Collector
         next unless mod.method(name).source_location.nil?
         wrapper.send(:define_method, name) do |*args, &block|
           Collector.compact_if_pending
-          super(*args, &block)
+          Collector.inside_call { super(*args, &block) }
         end
       end
       mod.singleton_class.prepend(wrapper)
@@ -264,7 +268,7 @@ module Collector
   # a compaction would let its timers fall due.
   module CompactingPump
     def pump(milliseconds)
-      Collector.compact if milliseconds.to_i > 0
+      Collector.compact if milliseconds.to_i > 0 && Collector.outside_calls?
       super
     end
   end
