@@ -17,7 +17,9 @@ namespace {
 // - registry_generation counts every change. While it equals the generation a delivery
 //   began with, every observer of the snapshot is still registered; once it differs,
 //   each observer is looked up in the registry again before its call, so one removed
-//   during the delivery is not called.
+//   during the delivery is not called. The lookup is by identity: the very object
+//   registered is the one removed, and no observer's own == (which may raise) decides
+//   whether another observer still gets the event.
 // - The first-responder shortcut: the delivery first looks for the first observer that
 //   responds to the event's method. When none does, no argument is copied and nothing
 //   else runs. When one does, the walk starts over at 0 with the observers as they are
@@ -74,6 +76,15 @@ VALUE report_observer_error(VALUE data, VALUE exception) {
   return Qtrue;
 }
 
+// Whether the very object is in the registry.
+bool is_registered(VALUE observer) {
+  VALUE registry = host.observers;
+  for (long i = 0; i < RARRAY_LEN(registry); ++i) {
+    if (rb_ary_entry(registry, i) == observer) return true;
+  }
+  return false;
+}
+
 // The state of one delivery, kept outside the protected call so that it can resume
 // after an exception raised by an observer's respond_to? or ==.
 struct Delivery {
@@ -118,7 +129,7 @@ VALUE deliver(VALUE data) {
   }
   for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
     VALUE observer = rb_ary_entry(d.snapshot, d.index);
-    if (registry_generation != d.generation && !RTEST(rb_ary_includes(host.observers, observer))) {
+    if (registry_generation != d.generation && !is_registered(observer)) {
       continue;  // removed during this delivery
     }
     if (!responds(d, observer)) continue;
