@@ -151,12 +151,15 @@ module EventTriggers
     PAGES.each_with_index { |name, i| HostSim.insert_tab(tabs, i, name) }
     HostSim.send_message(tabs, TCM_SETCURSEL, 0, 0)
     HostSim.show_window(host_window(:scenes_bar), SW_SHOWNOACTIVATE)
-    HostSim.windows[:containers].each_with_index do |container, i|
-      HostSim.windows[:toolbars][i].each { |t| HostSim.show_window(t, SW_SHOWNOACTIVATE) }
-      HostSim.show_window(container, SW_SHOWNOACTIVATE)
-      HostSim.refit_container(container)
-    end
+    # A container shown again, or one whose toolbar is, starts the library's timers.
+    hidden = HostSim.windows[:containers].zip(HostSim.windows[:toolbars]).flatten.reject { |w| shown?(w) }
+    hidden.each { |w| HostSim.show_window(w, SW_SHOWNOACTIVATE) }
+    HostSim.windows[:containers].each { |container| HostSim.refit_container(container) }
     HostSim.lay_out(main)
-    HostSim.pump(PUMP)
+    HostSim.pump(hidden.empty? ? 0 : PUMP)
+  end
+
+  def shown?(window)
+    HostSim.window_style(window, Msg::GWL_STYLE) & WS_VISIBLE != 0
   end
 end

@@ -33,6 +33,15 @@ const int kMaxEventArguments = 8;
 uint64_t registry_generation = 0;
 int deliveries_under_way = 0;
 
+const char kNestingReport[] =
+    "Zyl::Vistrel: an event nested %d deep in other events was not delivered";
+
+VALUE write_nesting_report(VALUE) {
+  VALUE line = rb_sprintf(kNestingReport, kMaxNestedDeliveries);
+  rb_io_puts(1, &line, rb_stderr);
+  return Qnil;
+}
+
 // The registry, ready to be changed.
 VALUE registry_for_change() {
   if (deliveries_under_way > 0) host.observers = rb_ary_dup(host.observers);
@@ -164,8 +173,27 @@ VALUE call_observer_protected(const ObserverCall& call) {
                     data, rb_eException, static_cast<VALUE>(0));
 }
 
+// Whether the deliveries under way refused one already: a chain of them is reported
+// once, however often it comes back to the limit while it unwinds.
+bool nesting_reported = false;
+
+bool begin_delivery() {
+  if (deliveries_under_way >= kMaxNestedDeliveries) {
+    if (!nesting_reported) run_protected(write_nesting_report, Qnil);
+    nesting_reported = true;
+    return false;
+  }
+  ++deliveries_under_way;
+  return true;
+}
+
+void end_delivery() {
+  if (--deliveries_under_way == 0) nesting_reported = false;
+}
+
 bool dispatch_event(Event event, int argc, const VALUE* argv) {
   if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
+  if (!begin_delivery()) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
@@ -173,9 +201,8 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   // Anything that escapes an observer call (an exception of respond_to? or ==, a throw
   // or a break) stops the walk at the current observer; it is reported, and the walk
   // goes on from the next one.
-  ++deliveries_under_way;
   while (!run_protected(deliver, reinterpret_cast<VALUE>(&d))) ++d.index;
-  --deliveries_under_way;
+  end_delivery();
   RB_GC_GUARD(d.snapshot);
   return !(d.consumed && is_consumable(event));
 }

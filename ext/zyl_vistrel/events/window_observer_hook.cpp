@@ -91,7 +91,10 @@ LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, 
   }
   // Nothing Ruby does may unwind through this procedure: an exception goes to the
   // observer's swo_error (or $stderr), a throw or a break is stopped and reported.
-  if (e.event != Event::count) run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
+  if (e.event != Event::count && begin_delivery()) {
+    run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
+    end_delivery();
+  }
   if (e.consumed) return 0;
   return pass_on(saved, window, message, wparam, lparam);
 }
