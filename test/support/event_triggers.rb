@@ -127,6 +127,15 @@ module EventTriggers
     end
   end
 
+  # The host's windows the library hooks, by role (the containers as :container1 to
+  # :container4), as HostSim has them now.
+  def self.hooked_windows
+    windows = HostSim.windows
+    roles = windows.select { |role, _| %i[main_window view scenes_tabs scenes_bar status_bar].include?(role) }
+    windows[:containers].first(4).each_with_index { |c, i| roles[:"container#{i + 1}"] = c }
+    roles
+  end
+
   # Runs the trigger; whether its message reached the window's own procedure.
   def pull(trigger)
     window = host_window(trigger.window)
@@ -135,26 +144,35 @@ module EventTriggers
     Msg.received(window).include?(trigger.message)
   end
 
-  # The host's windows as it started: menu, caption, border, bars, tabs and the first
-  # container with its toolbar, the library's timers run out. Through the window system
-  # only, so that a broken library command cannot spoil the next case.
+  # The host's windows as it started (those still there): menu, caption, border, bars,
+  # tabs and containers with their toolbars, the library's timers run out. Through the
+  # window system only, so that a broken library command cannot spoil the next case.
   def restore_host
     main = host_window(:main_window)
+    return unless HostSim.window?(main)
     HostSim.set_menu(main, HostSim.menu_bar) unless HostSim.get_menu(main) == HostSim.menu_bar
     style = HostSim.window_style(main, Msg::GWL_STYLE)
     HostSim.set_window_style(main, Msg::GWL_STYLE, style | Msg::WS_CAPTION) if style & Msg::WS_CAPTION != Msg::WS_CAPTION
-    HostSim.set_window_style(host_window(:view), Msg::GWL_EXSTYLE, Msg::WS_EX_CLIENTEDGE)
+    view = host_window(:view)
+    HostSim.set_window_style(view, Msg::GWL_EXSTYLE, Msg::WS_EX_CLIENTEDGE) if HostSim.window?(view)
     status = host_window(:status_bar)
-    HostSim.set_window_style(status, Msg::GWL_STYLE, HostSim.window_style(status, Msg::GWL_STYLE) | WS_VISIBLE)
+    if HostSim.window?(status)
+      HostSim.set_window_style(status, Msg::GWL_STYLE, HostSim.window_style(status, Msg::GWL_STYLE) | WS_VISIBLE)
+    end
     tabs = host_window(:scenes_tabs)
-    HostSim.send_message(tabs, TCM_DELETEALLITEMS, 0, 0)
-    PAGES.each_with_index { |name, i| HostSim.insert_tab(tabs, i, name) }
-    HostSim.send_message(tabs, TCM_SETCURSEL, 0, 0)
-    HostSim.show_window(host_window(:scenes_bar), SW_SHOWNOACTIVATE)
+    if HostSim.window?(tabs)
+      HostSim.send_message(tabs, TCM_DELETEALLITEMS, 0, 0)
+      PAGES.each_with_index { |name, i| HostSim.insert_tab(tabs, i, name) }
+      HostSim.send_message(tabs, TCM_SETCURSEL, 0, 0)
+      HostSim.show_window(host_window(:scenes_bar), SW_SHOWNOACTIVATE)
+    end
     # A container shown again, or one whose toolbar is, starts the library's timers.
-    hidden = HostSim.windows[:containers].zip(HostSim.windows[:toolbars]).flatten.reject { |w| shown?(w) }
+    windows = HostSim.windows
+    kept = windows[:containers].each_index.select { |i| HostSim.window?(windows[:containers][i]) }
+    containers = windows[:containers].values_at(*kept)
+    hidden = (containers + windows[:toolbars].values_at(*kept).flatten).reject { |w| shown?(w) }
     hidden.each { |w| HostSim.show_window(w, SW_SHOWNOACTIVATE) }
-    HostSim.windows[:containers].each { |container| HostSim.refit_container(container) }
+    containers.each { |container| HostSim.refit_container(container) }
     HostSim.lay_out(main)
     HostSim.pump(hidden.empty? ? 0 : PUMP)
   end
