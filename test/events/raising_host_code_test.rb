@@ -63,10 +63,18 @@ class RaisingHostCodeTest < Minitest::Test
     },
     unreadable_error: {
       event: ->(_event) { raise UnreadableError },
-      report: ->(_event, stderr, _errors) { assert_match(/\A#{UnreadableError.name}\n.*raising_host_code_test\.rb:\d+/m, stderr) },
+      report: lambda { |_event, stderr, _errors|
+        assert_match(/\A#{UnreadableError.name}\n.*raising_host_code_test\.rb:\d+/m, stderr)
+      },
     },
     respond_to_raises: {
       respond_to: ->(_name) { raise NameError, "respond_to? broke" },
+      report: ->(_event, stderr, _errors) { assert_match(/\Arespond_to\? broke\n/, stderr) },
+    },
+    # The event method raises, and asking whether there is a swo_error raises too.
+    respond_to_swo_error_raises: {
+      event: ->(event) { raise "#{event} broke" },
+      respond_to: ->(name) { name.to_sym == :swo_error ? raise(NameError, "respond_to? broke") : true },
       report: ->(_event, stderr, _errors) { assert_match(/\Arespond_to\? broke\n/, stderr) },
     },
   }.freeze
@@ -98,9 +106,8 @@ class RaisingHostCodeTest < Minitest::Test
   def failing_observer(event, mode, errors)
     spec = MODES.fetch(mode)
     observer = Object.new
-    body = spec[:event]
-    observer.define_singleton_method(event) { |*| body.call(event) } if body
-    observer.define_singleton_method(event) { |*| nil } unless body
+    body = spec.fetch(:event, ->(_event) {})
+    observer.define_singleton_method(event) { |*| body.call(event) }
     handler = spec[:swo_error]
     observer.define_singleton_method(:swo_error) { |e| handler.call(errors, e) } if handler
     liar = spec[:respond_to]
@@ -289,7 +296,8 @@ class RaisingHostCodeTest < Minitest::Test
     register(observer)
     page_events = TRIGGERS.select { |t| %i[swp_on_page_selected swo_on_page_selected].include?(t.event) }
     %i[active_model pages []].each do |call|
-      [[:raise, /\Afatal #{Regexp.escape(call.to_s)}\n/], [:throw, /\A#{Regexp.escape(NON_LOCAL_EXIT)}\z/]].each do |how, report|
+      reports = { raise: /\Afatal #{Regexp.escape(call.to_s)}\n/, throw: /\A#{Regexp.escape(NON_LOCAL_EXIT)}\z/ }
+      reports.each do |how, report|
         page_events.each do |trigger|
           label = "#{call} #{how}s, #{trigger.event}"
           if how == :raise

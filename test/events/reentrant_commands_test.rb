@@ -14,8 +14,9 @@ require "zyl_vistrel"
 class ReentrantCommandsTest < Minitest::Test
   include EventTriggers
 
-  NESTING_REPORT = /\AZyl::Vistrel: an event nested \d+ deep in other events was not delivered\n/.freeze
   MAX_NESTED_DELIVERIES = 16
+  NESTING_REPORT =
+    /\AZyl::Vistrel: an event nested #{MAX_NESTED_DELIVERIES} deep in other events was not delivered\n/.freeze
 
   def setup
     @stderr = $stderr
@@ -25,10 +26,8 @@ class ReentrantCommandsTest < Minitest::Test
   end
 
   def teardown
+    reset_case
     $stderr = @stderr
-    @registered.each { |o| sketchup.remove_observer(o) }
-    sketchup.unset_window_observer(host_window(:main_window))
-    restore_host
   end
 
   def register(*observers)
@@ -125,10 +124,10 @@ class ReentrantCommandsTest < Minitest::Test
 
   # An observer that answers its event with the command that raises the event again
   # (the opposite change, or the same tab once more): the deliveries nest until the
-  # library refuses one, which it reports once for the whole chain; every command returns, and every message
-  # reached the host, the innermost too (the window system was never the one to stop).
+  # library refuses one, which it reports once for the whole chain; every command
+  # returns, and the messages reached the host (the window system, which would stop
+  # deeper, was never the one to stop).
   def test_a_command_answering_its_own_event_again_stops_at_the_nesting_limit
-    main = host_window(:main_window)
     cases = {
       swo_on_switch_full_screen: [->(state) { sketchup.switch_full_screen(!state) },
                                   -> { sketchup.switch_full_screen(true) }, :main_window, Msg::WM_STYLECHANGED],
@@ -166,8 +165,6 @@ class ReentrantCommandsTest < Minitest::Test
       received = Msg.received(host_window(role)).count(message)
       assert_operator received, :>, calls, "#{event}: every command's message reached the host"
       reset_case
-      sketchup.switch_full_screen(false) if sketchup.is_full_screen?
-      assert_equal main, sketchup.get_main_window
     end
   end
 

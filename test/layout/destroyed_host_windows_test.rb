@@ -51,7 +51,8 @@ class DestroyedHostWindowsTest < Minitest::Test
     destroyed.each do |role|
       next unless HOOKS[role]
       STRAY_MESSAGES.each do |message|
-        assert_equal 0, HostSim.call_window_proc(HOOKS[role], HOOKED[role], *message), "#{label}: #{role} #{message.inspect}"
+        assert_equal 0, HostSim.call_window_proc(HOOKS[role], HOOKED[role], *message),
+                     "#{label}: #{role} #{message.inspect}"
       end
       assert_empty HostSim.subclass_messages(HOOKED[role]), "#{label}: #{role}'s saved procedure"
     end

@@ -152,7 +152,8 @@ module EventTriggers
     return unless HostSim.window?(main)
     HostSim.set_menu(main, HostSim.menu_bar) unless HostSim.get_menu(main) == HostSim.menu_bar
     style = HostSim.window_style(main, Msg::GWL_STYLE)
-    HostSim.set_window_style(main, Msg::GWL_STYLE, style | Msg::WS_CAPTION) if style & Msg::WS_CAPTION != Msg::WS_CAPTION
+    caption = Msg::WS_CAPTION
+    HostSim.set_window_style(main, Msg::GWL_STYLE, style | caption) if style & caption != caption
     view = host_window(:view)
     HostSim.set_window_style(view, Msg::GWL_EXSTYLE, Msg::WS_EX_CLIENTEDGE) if HostSim.window?(view)
     status = host_window(:status_bar)

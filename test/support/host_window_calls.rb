@@ -55,14 +55,19 @@ module HostWindowCalls
     CALLS.map { |call| [call, sketchup.public_send(*call)] }.to_h
   end
 
+  # Runs every call, and the per-window observer functions on a window of their own:
+  # the calls of the destroyed windows' roles answer as MISSING says, and nothing was
+  # reported on $stderr.
   def assert_as_missing(destroyed, label)
     answers = every_call
     window = HostSim.create_test_window("ObservedWindow", 0x8000_0000, 0, nil, 0, 0, 100, 100)
-    assert_equal [true, true], [sketchup.set_window_observer(window, Object.new), sketchup.unset_window_observer(window)]
+    assert_equal true, sketchup.set_window_observer(window, Object.new)
+    assert_equal true, sketchup.unset_window_observer(window)
     HostSim.destroy_window(window)
     destroyed.each do |role|
       MISSING.fetch(role).each do |call, answer|
-        assert answer == answers.fetch(call), "#{label}: #{call.inspect} gave #{answers[call].inspect}, not #{answer.inspect}"
+        assert answer == answers.fetch(call),
+               "#{label}: #{call.inspect} gave #{answers[call].inspect}, not #{answer.inspect}"
       end
     end
     assert_equal "", $stderr.string, label
