@@ -1,6 +1,7 @@
 require "test_helper"
 require "host"
 require "event_triggers"
+require "observed_windows"
 
 HostSim.start(**EventTriggers::HOST)
 # Someone else's procedure sits under every hook: what the hooks pass on to their saved
@@ -98,6 +99,22 @@ class StrayHookCallsTest < Minitest::Test
     assert_empty Observers.events
     assert_empty HostSim.subclass_messages(window), "the destroyed window's procedure is not called"
     assert_equal true, sketchup.unset_window_observer(window), "the record stayed until now"
+  end
+
+  # A window destroyed by its own observer inside an event: the message whose event it
+  # was does not go on to the destroyed window's procedure afterwards.
+  def test_a_window_destroyed_by_its_observer_inside_an_event
+    window = HostSim.create_test_window("ClosedWindow", 0x8000_0000, 0, nil, 0, 0, 200, 100)
+    HostSim.subclass_window(window)
+    closer = Object.new
+    closer.define_singleton_method(:swp_on_window_lbutton_down) { |handle, *| HostSim.destroy_window(handle) && nil }
+    assert sketchup.set_window_observer(window, closer)
+    HostSim.clear_subclass_messages(window)
+    assert_equal 0, HostSim.send_message(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+    refute HostSim.window?(window)
+    assert_equal ObservedWindows::WM_NCDESTROY, HostSim.subclass_messages(window).last, "nothing after the last message"
+    refute_includes HostSim.subclass_messages(window), Msg::WM_LBUTTONDOWN
+    assert_equal true, sketchup.unset_window_observer(window)
   end
 
   # Messages whose lParam must point at a structure, sent with a null one (as a plug-in

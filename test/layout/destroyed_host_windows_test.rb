@@ -14,7 +14,8 @@ HOOKS = HOOKED.map { |role, window| [role, HostSim.window_procedure(window)] }.t
 
 # The host's windows destroyed one by one while hooked: the view (and the views that
 # replace it), the scenes bar with its tabs, the status bar, a toolbar container, and
-# last the main window. After each step every command and query runs without an error
+# last the main window, most of them by an observer from inside one of their own
+# events. After each step every command and query runs without an error
 # and answers as for a host that never had the window; the hooks of the windows left
 # go on; and a hook called for a destroyed window's handle calls nothing.
 class DestroyedHostWindowsTest < Minitest::Test
@@ -70,23 +71,42 @@ class DestroyedHostWindowsTest < Minitest::Test
     restore_host
   end
 
+  # The event from inside which each window is destroyed, by an observer of it (the
+  # scenes bar from its tabs' event); nil: destroyed from outside any event.
+  DESTROYED_FROM = {
+    view: :swp_on_lbutton_down, scenes_bar: :swp_on_page_selected,
+    status_bar: :swo_on_status_bar_visibility_changed, container1: nil, main_window: :swo_on_enter_size_move,
+  }.freeze
+
+  # Destroys the window, from inside its event when it has one: the window's chain got
+  # its last message, and nothing after it, not the message whose event destroyed it.
   def destroy(role, label)
     window = HOOKED.fetch(role)
-    assert HostSim.destroy_window(window), label
-    assert_includes HostSim.subclass_messages(window), WM_NCDESTROY, "#{label}: passed on"
+    HostSim.clear_subclass_messages(window)
+    event = DESTROYED_FROM.fetch(role)
+    if event
+      destroyer = Object.new
+      destroyer.define_singleton_method(event) { |*| HostSim.destroy_window(window) && nil }
+      sketchup.add_observer(destroyer)
+      pull(TRIGGERS.find { |t| t.event == event })
+      sketchup.remove_observer(destroyer)
+    else
+      HostSim.destroy_window(window)
+    end
+    refute HostSim.window?(window), label
+    assert_equal WM_NCDESTROY, HostSim.subclass_messages(window).last, "#{label}: the last message passed on"
   end
 
   def test_the_host_windows_destroyed_one_by_one
     destroyed = []
-    [:view, :scenes_bar, :status_bar, :container1, :main_window].each do |role|
+    DESTROYED_FROM.each_key do |role|
       label = "#{role} destroyed"
+      destroy(role, label)
       if role == :main_window
         destroyed.concat(HOOKED.keys - destroyed)
-        destroy(:main_window, label)
       else
         destroyed << role
         destroyed << :scenes_tabs if role == :scenes_bar
-        destroy(role, label)
       end
       assert_as_missing(destroyed & MISSING.keys, label)
       assert_stray_calls_reach_nothing(destroyed, label)

@@ -109,6 +109,8 @@ LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     }
   }
+  // An observer may have destroyed the window meanwhile, and its procedure is forgotten.
+  if (window != host.main_window) return 0;
   return CallWindowProcW(host.main_window_proc, window, message, wparam, lparam);
 }
 

@@ -104,7 +104,8 @@ LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, 
     run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
     end_delivery();
   }
-  if (e.consumed) return 0;
+  // The observer may have destroyed its window: the saved procedure was that window's.
+  if (e.consumed || !IsWindow(window)) return 0;
   return pass_on(saved, window, message, wparam, lparam);
 }
 
