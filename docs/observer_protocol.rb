@@ -21,9 +21,36 @@ end
 # included, passes it on. Every observer is called, also after one consumed, and the
 # message is kept from the host when at least one did.
 #
-# Most events come while the window message is being handled, before the host acts on
-# it (the observers see the window as it was). The toolbar container events come
-# 10 ms later, from a timer of the host's message loop.
+# Events come while the window message is being handled, before it goes on to the
+# host; the toolbar container events come 10 ms later, from a timer of the host's
+# message loop.
+#
+# | event | arguments | consumable | window |
+# |---|---|---|---|
+# | {#swo_on_switch_full_screen} | state | no | main window |
+# | {#swo_on_menu_bar_changed} | state | no | main window |
+# | {#swo_on_enter_size_move} | x, y, width, height | no | main window |
+# | {#swo_on_size_move} | x, y, width, height | no | main window |
+# | {#swo_on_exit_size_move} | x, y, width, height | no | main window |
+# | {#swo_on_viewport_size} | width, height | no | viewport |
+# | {#swo_on_viewport_border_changed} | state | no | viewport |
+# | {#swp_on_key_down} | key, virtual_key | yes | viewport |
+# | {#swp_on_key_extended} | key, virtual_key | yes | viewport |
+# | {#swp_on_key_up} | key, virtual_key | yes | viewport |
+# | {#swp_on_mouse_enter} | x, y | yes | viewport |
+# | {#swp_on_mouse_move} | x, y | yes | viewport |
+# | {#swp_on_mouse_leave} | x, y | yes | viewport |
+# | {#swp_on_lbutton_down} | x, y | yes | viewport |
+# | {#swp_on_lbutton_up} | x, y | yes | viewport |
+# | {#swp_on_page_selected} | page_from, page_to, index_from, index_to | yes | scene tabs |
+# | {#swo_on_page_selected} | page_from, page_to, index_from, index_to | no | scene tabs |
+# | {#swo_on_scenes_bar_filled} | none | no | scene tabs |
+# | {#swo_on_scenes_bar_emptied} | none | no | scene tabs |
+# | {#swo_on_scenes_bar_visibility_changed} | state | no | scenes bar |
+# | {#swo_on_status_bar_visibility_changed} | state | no | status bar |
+# | {#swo_on_toolbar_container_visibility_changed} | container_number, state | no | toolbar containers (10 ms later) |
+# | {#swo_on_toolbar_container_filled} | container_number | no | toolbar containers (10 ms later) |
+# | {#swo_on_toolbar_container_emptied} | container_number | no | toolbar containers (10 ms later) |
 #
 # ## Arguments
 #
@@ -353,6 +380,18 @@ end
 # message at hand still goes on to the window, unless the event consumed it.
 #
 # Positions are the window's client coordinates, and may be negative.
+#
+# | event | arguments | consumable |
+# |---|---|---|
+# | {#swo_on_window_size} | handle, width, height | no |
+# | {#swp_on_window_key_down} | handle, key, virtual_key | yes |
+# | {#swp_on_window_key_extended} | handle, key, virtual_key | yes |
+# | {#swp_on_window_key_up} | handle, key, virtual_key | yes |
+# | {#swp_on_window_mouse_enter} | handle, x, y | yes |
+# | {#swp_on_window_mouse_move} | handle, x, y | yes |
+# | {#swp_on_window_mouse_leave} | handle, x, y | yes |
+# | {#swp_on_window_lbutton_down} | handle, x, y | yes |
+# | {#swp_on_window_lbutton_up} | handle, x, y | yes |
 #
 # @note This class is documentation: the library neither defines nor needs it.
 # @see Zyl::Vistrel::Sketchup.set_window_observer
