@@ -19,7 +19,9 @@ N = Integer(ENV.fetch("BENCH_MESSAGES", 100_000))
 ROUNDS = Integer(ENV.fetch("BENCH_ROUNDS", 11))
 
 class Listener
-  def swp_on_lbutton_down(_x, _y) = nil
+  def swp_on_lbutton_down(_x, _y)
+    nil
+  end
 end
 LISTENER = Listener.new
 
@@ -31,7 +33,9 @@ def time(window, message)
   HostSim::Bench.send_many(window, message, 0, LPARAM, N)
 end
 
-def median(values) = values.sort[values.size / 2]
+def median(values)
+  values.sort[values.size / 2]
+end
 
 S = Zyl::Vistrel::Sketchup
 DEAF = Array.new(10) { Object.new }

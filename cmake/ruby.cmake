@@ -4,6 +4,9 @@
 #                          cross-built Ruby, see script/setup)
 #   ZYL_RUBY_INCLUDE_DIRS  its header folders (derived from the prefix when empty)
 #   ZYL_RUBY_LIBRARY       its import library (derived from the prefix when empty)
+#
+# Sets ZYL_RUBY_ABI to the major.minor version the headers declare ("2.7", "3.1"): a
+# DLL built against them loads only into that Ruby.
 
 if(DEFINED ENV{ZYL_VISTREL_CACHE})
   set(_zv_cache "$ENV{ZYL_VISTREL_CACHE}")
@@ -43,8 +46,22 @@ if(NOT _zv_ruby_library)
   list(GET _zv_ruby_library 0 _zv_ruby_library)
 endif()
 
+set(ZYL_RUBY_ABI "")
+foreach(_zv_dir IN LISTS _zv_ruby_includes)
+  if(NOT ZYL_RUBY_ABI AND EXISTS "${_zv_dir}/ruby/version.h")
+    file(STRINGS "${_zv_dir}/ruby/version.h" _zv_ruby_api
+         REGEX "^#define RUBY_API_VERSION_(MAJOR|MINOR) +[0-9]+")
+    string(REGEX REPLACE ".*MAJOR +([0-9]+).*" "\\1" _zv_major "${_zv_ruby_api}")
+    string(REGEX REPLACE ".*MINOR +([0-9]+).*" "\\1" _zv_minor "${_zv_ruby_api}")
+    set(ZYL_RUBY_ABI "${_zv_major}.${_zv_minor}")
+  endif()
+endforeach()
+if(NOT ZYL_RUBY_ABI MATCHES "^[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "No Ruby API version in ruby/version.h under ${_zv_ruby_includes}")
+endif()
+
 add_library(ruby::ruby UNKNOWN IMPORTED)
 set_target_properties(ruby::ruby PROPERTIES IMPORTED_LOCATION "${_zv_ruby_library}")
 # SYSTEM: the interpreter's headers are not held to this project's warning level.
 target_include_directories(ruby::ruby SYSTEM INTERFACE ${_zv_ruby_includes})
-message(STATUS "Ruby: ${_zv_ruby_library}")
+message(STATUS "Ruby ${ZYL_RUBY_ABI}: ${_zv_ruby_library}")

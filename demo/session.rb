@@ -89,3 +89,54 @@ step["the menu bar comes back; the mouse leaves"]
 HostSim.set_menu(main, HostSim.menu_bar)
 HostSim.send_message(view, Msg::WM_MOUSELEAVE, 0, 0)
 V::Sketchup.remove_observer(observer)
+
+# --- Full screen, the menu bar and the viewport's border ---------------------------
+section "Full screen and back, without the menu bar and the view's border"
+class LayoutPrinter
+  %i[swo_on_switch_full_screen swo_on_menu_bar_changed swo_on_viewport_border_changed].each do |event|
+    define_method(event) { |*args| puts format("    %-32s %s", event, args.map(&:inspect).join(", ")) }
+  end
+end
+layout_printer = LayoutPrinter.new
+V::Sketchup.add_observer(layout_printer)
+sketchup = V::Sketchup
+show_frame = lambda do |label|
+  puts format("  %-15s style 0x%08X, at %p, menu bar %s, view border %s", label,
+              HostSim.window_style(main, Msg::GWL_STYLE), HostSim.window_rect(main),
+              sketchup.is_menu_bar_set?, sketchup.is_viewport_border_set?)
+end
+show_frame["windowed"]
+[["switch_full_screen", true], ["set_menu_bar", false], ["set_viewport_border", false]].each do |command, arg|
+  puts "  #{command}(#{arg}) -> #{sketchup.send(command, arg)}"
+end
+show_frame["full screen"]
+[["set_viewport_border", true], ["set_menu_bar", true], ["switch_full_screen", false]].each do |command, arg|
+  puts "  #{command}(#{arg}) -> #{sketchup.send(command, arg)}"
+end
+show_frame["windowed again"]
+V::Sketchup.remove_observer(layout_printer)
+
+# --- Dialogs, trays and floating toolbars ------------------------------------------
+section "Dialogs, trays and floating toolbars as groups"
+require "host_loose_windows"
+s = V::Sketchup
+dialogs = ["Plugin Settings", "Materials"].map { |caption| HostSim.create_dialog(caption) }
+kept = HostSim.create_dialog("Kept Open")
+toolbar = HostSim.create_floating_toolbar
+tray = HostSim.create_docked_tray[:tray]
+state = lambda do
+  shown = ->(w) { HostSim.visible?(w) ? "shown" : "hidden" }
+  puts "  dialogs #{dialogs.map(&shown).join(", ")}; kept #{shown[kept]}; toolbar #{shown[toolbar]}; " \
+       "docked tray #{shown[tray]}"
+end
+puts format("%-28s %s", "ignore_dialog(kept)", s.ignore_dialog(kept))
+puts format("%-28s %s  (two dialogs, one tray)", "show_dialogs(false)", s.show_dialogs(false))
+puts format("%-28s %s", "show_toolbars(false)", s.show_toolbars(false))
+state.()
+puts format("%-28s %s", "show_dialogs(true)", s.show_dialogs(true))
+puts format("%-28s %s", "show_toolbars(true)", s.show_toolbars(true))
+state.()
+puts format("%-28s %s  (the dialogs close through the message loop, the docked tray is hidden)", "close_dialogs", s.close_dialogs)
+HostSim.pump(20)
+puts "  dialogs still there: #{dialogs.count { |d| HostSim.window?(d) }}; kept still there: #{HostSim.window?(kept)}"
+HostSim.destroy_loose_windows

@@ -8,6 +8,8 @@
 #include "input/keyboard.h"
 #include "input/menu_module.h"
 #include "sketchup_module.h"
+#include "utilities/cursor.h"
+#include "utilities/folders.h"
 #include "utilities/window_module.h"
 
 namespace {
@@ -30,11 +32,12 @@ extern "C" void Init_zyl_vistrel() {
   VALUE vistrel = rb_define_module_under(zyl, "Vistrel");
 
   zv::init_host_cache();
+  zv::register_folder_functions(vistrel);
 
   zv::define_menu_module(vistrel);
   zv::define_window_module(vistrel);
   zv::define_keyboard_module(vistrel);
-  rb_define_module_under(vistrel, "Cursor");
+  zv::define_cursor_module(vistrel);
 
   start_host();
 

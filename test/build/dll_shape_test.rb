@@ -36,4 +36,21 @@ class DllShapeTest < Minitest::Test
       assert_empty others - SYSTEM_DLLS, "#{file} imports only system DLLs"
     end
   end
+
+  # The runner names the Ruby of this build (ZV_RUBY_ABI) and the lib folder all the
+  # builds assemble their binaries in (ZV_LIB).
+  def test_the_ruby_dll_imported_is_the_one_of_this_builds_ruby
+    abi = ENV.fetch("ZV_RUBY_ABI")
+    ruby = imports(pe_dump("zyl_vistrel.so")).grep(/-ruby\d+\.dll\z/)
+    assert_equal ["x64-msvcrt-ruby#{abi.delete('.')}0.dll"], ruby
+  end
+
+  def test_the_lib_folder_holds_this_build_and_the_loader
+    lib = ENV.fetch("ZV_LIB")
+    binary = File.join(lib, "zyl_vistrel", ENV.fetch("ZV_RUBY_ABI"), "zyl_vistrel.so")
+    assert File.file?(binary), "#{binary} is assembled"
+    assert File.binread(File.join(BUILD, "zyl_vistrel.so")) == File.binread(binary), "#{binary} is this build"
+    loader = File.expand_path("../../lib/zyl_vistrel.rb", __dir__)
+    assert_equal File.read(loader), File.read(File.join(lib, "zyl_vistrel.rb"))
+  end
 end

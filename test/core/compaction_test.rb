@@ -10,7 +10,10 @@ require "zyl_vistrel"
 class CompactionTest < Minitest::Test
   def compact_everything
     skip "this Ruby does not compact" unless GC.respond_to?(:verify_compaction_references)
-    3.times { GC.verify_compaction_references(toward: :empty, double_heap: true) }
+    # Ruby 3.3 renamed double_heap to expand_heap (and warns about the old name).
+    keywords = GC.method(:verify_compaction_references).parameters.map(&:last)
+    grow = keywords.include?(:expand_heap) ? :expand_heap : :double_heap
+    3.times { GC.verify_compaction_references(toward: :empty, grow => true) }
   end
 
   def test_the_host_classes_and_the_observers_survive_compaction

@@ -21,11 +21,19 @@ class RetriedLoadTest < Minitest::Test
     main = HostSim.main_window
     hooked_main = HostSim.window_long_ptr(main, -4)
     hooked_view = HostSim.window_long_ptr(HostSim.view, -4)
+    bars = HostSim.windows.values_at(:scenes_tabs, :status_bar, :scenes_bar) + HostSim.windows[:containers]
+    hooked_bars = bars.map { |bar| HostSim.window_long_ptr(bar, -4) }
 
     Zyl::Vistrel.send(:remove_const, :Sketchup)
     assert require("zyl_vistrel")
     assert_equal hooked_main, HostSim.window_long_ptr(main, -4)
     assert_equal hooked_view, HostSim.window_long_ptr(HostSim.view, -4)
+    assert_equal hooked_bars, bars.map { |bar| HostSim.window_long_ptr(bar, -4) }
+    bars.each do |bar|
+      HostSim.clear_messages(bar)
+      HostSim.send_message(bar, 0, 0, 0)
+      assert_equal [0], Msg.received(bar), "#{HostSim.class_name(bar)}: its own procedure, once"
+    end
 
     observer = Observers::Recorder.new(:o, :swo_on_enter_size_move, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)

@@ -57,7 +57,9 @@ class DispatchTest < Minitest::Test
 
   def test_the_inclusion_test_comes_before_the_type_test
     equal_to_everything = Object.new
-    def equal_to_everything.==(_other) = true
+    def equal_to_everything.==(_other)
+      true
+    end
     add(equal_to_everything)
     refute S.add_observer(42), "an equal observer is registered already"
     assert S.remove_observer(42), "removal compares with == too"
@@ -130,7 +132,9 @@ class DispatchTest < Minitest::Test
 
   def test_errors_of_respond_to_and_equality_are_contained
     liar = Object.new
-    def liar.respond_to?(*) = raise(NameError, "respond_to? broke")
+    def liar.respond_to?(*)
+      raise NameError, "respond_to? broke"
+    end
     add(R.new(:first, :swp_on_lbutton_down), liar, R.new(:last, :swp_on_lbutton_down))
     assert_equal 0, click
     assert_equal %i[first last], Observers::LOG.map(&:first)

@@ -4,7 +4,7 @@ require "observers"
 
 # A host whose view window is not there at start-up: the viewport hook was never in use,
 # so a view the host creates later gets no hook (its messages raise no events and reach
-# its own procedure untouched).
+# its own procedure untouched); it is the viewport all the same.
 HostSim.start(version: "17.3.116", classes: { view: "NotTheView" })
 require "zyl_vistrel"
 
@@ -14,11 +14,13 @@ class LateViewportTest < Minitest::Test
     Zyl::Vistrel::Sketchup.add_observer(observer)
     view = HostSim.create_view("AfxFrameOrView140u")
     assert_equal "AfxFrameOrView140u", HostSim.class_name(view)
+    assert_equal view, Zyl::Vistrel::Sketchup.get_viewport
     HostSim.send_message(view, Msg::WM_SIZE, 0, Msg.point(50, 60))
     HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 0, 0)
     assert_empty Observers.events
     assert_includes Msg.received(view), Msg::WM_LBUTTONDOWN
     twin = HostSim.create_view("AfxFrameOrView140u")
+    assert_equal twin, Zyl::Vistrel::Sketchup.get_viewport, "the newest view the frame heard of"
     assert_equal HostSim.window_long_ptr(twin, -4), HostSim.window_long_ptr(view, -4),
                  "the view keeps its own procedure, like any unhooked window of its class"
   end

@@ -12,5 +12,13 @@ extern "C" void Init_zyl_host_sim() {
   host_sim::define_struct_messages(module);
   host_sim::define_bench(module);
   host_sim::define_utility_windows(module);
+  host_sim::define_screen_points(module);
+  host_sim::define_window_owners(module);
+  host_sim::define_other_subclass(module);
+  host_sim::define_collection(module);
+  host_sim::define_bar_messages(module);
+  host_sim::define_frame_placement(module);
+  host_sim::define_size_answer(module);
+  host_sim::define_loose_windows(module);
   host_sim::define_probes(rb_define_module_under(module, "Probe"));
 }

@@ -44,6 +44,8 @@ HWND create_child(HWND parent, const wchar_t* class_name, Dock dock, int thickne
 HWND create_palette(HWND owner, const wchar_t* class_name, const wchar_t* caption);
 // A child of a common control class (status bar, tab control), recorded.
 HWND create_control(HWND parent, const wchar_t* class_name, DWORD style, Dock dock, int thickness);
+// What the main frame does for a menu command it receives (loose_windows.cpp).
+void run_frame_command(WORD command);
 
 // --- Ruby values --------------------------------------------------------------------
 // A window handle argument, taken as it is (no existence test).
@@ -75,5 +77,13 @@ void define_probes(VALUE module);
 void define_struct_messages(VALUE module);
 void define_bench(VALUE module);
 void define_utility_windows(VALUE module);
+void define_screen_points(VALUE module);
+void define_window_owners(VALUE module);
+void define_other_subclass(VALUE module);
+void define_collection(VALUE module);
+void define_bar_messages(VALUE module);
+void define_frame_placement(VALUE module);
+void define_size_answer(VALUE module);
+void define_loose_windows(VALUE module);
 
 }  // namespace host_sim

@@ -17,6 +17,9 @@ LRESULT CALLBACK sim_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lp
     case WM_SIZE:
       lay_out_children(window);
       return 0;
+    case WM_COMMAND:
+      run_frame_command(LOWORD(wparam));
+      break;
     case WM_NCDESTROY:
       forget_window(window);
       clear_dock(window);

@@ -142,7 +142,11 @@ class ShortcutMapTest < Minitest::Test
   end
 
   def test_host_errors_leave_the_map_empty_and_are_reported
-    failing_dictionary = Class.new(Hash) { def key(*) = raise(KeyError, "lookup failed") }.new
+    failing_dictionary = Class.new(Hash) do
+      def key(*)
+        raise KeyError, "lookup failed"
+      end
+    end.new
     broken = {
       "shortcuts" => [RuntimeError.new("shortcuts down"), {}, "17", /shortcuts down/],
       "language handler" => [["Ctrl+C\tEdit/Copy"], IOError.new("no strings file"), "17", /no strings file/],

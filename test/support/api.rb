@@ -1,7 +1,7 @@
 # The library's Ruby surface as built so far: module => { function => arity }.
 module Api
   FUNCTIONS = {
-    "Vistrel" => {},
+    "Vistrel" => { "get_folder_path" => 1 },
     "Menu" => {
       "is_valid?" => 1, "end" => 0, "get_item_count" => 1, "get_item_id" => 2, "get_sub_menu" => 2,
       "get_item_string_by_pos" => 2, "get_item_string_by_id" => 2,
@@ -16,8 +16,25 @@ module Api
       "get_size" => 1, "set_size" => -1, "get_origin" => 1, "set_origin" => -1,
     },
     "Keyboard" => { "get_key_name" => 1, "key_down?" => 1 },
-    "Cursor" => {},
-    "Sketchup" => { "add_observer" => 1, "remove_observer" => 1 },
+    "Cursor" => { "get_pos" => -1 },
+    "Sketchup" => {
+      "add_observer" => 1, "remove_observer" => 1, "set_window_observer" => 2,
+      "unset_window_observer" => 1,
+      "get_main_window" => 0, "get_menu_bar" => 0, "get_executable_path" => 0, "get_viewport" => 0,
+      "get_viewport_rect" => 0, "get_viewport_origin" => 0, "get_viewport_size" => 0,
+      "get_viewport_center" => 0, "find_window_by_caption" => -1,
+      "refresh" => 0, "switch_full_screen" => -1, "is_full_screen?" => 0, "set_menu_bar" => 1,
+      "is_menu_bar_set?" => 0, "set_viewport_border" => 1, "is_viewport_border_set?" => 0,
+      "show_toolbar_container" => -1, "is_toolbar_container_visible?" => 1,
+      "is_toolbar_container_hidden?" => 1, "is_toolbar_container_filled?" => 1,
+      "is_toolbar_container_empty?" => 1,
+      "show_status_bar" => -1, "is_status_bar_visible?" => 0, "show_scenes_bar" => -1,
+      "is_scenes_bar_visible?" => 0, "is_scenes_bar_filled?" => 0, "is_scenes_bar_empty?" => 0,
+      "activate_scenes_bar_tab" => 1,
+      "show_dialogs" => 1, "close_dialogs" => 0, "include_dialog" => 1, "ignore_dialog" => 1,
+      "show_trays" => 1, "close_trays" => 0,
+      "show_toolbars" => 1, "close_toolbars" => 0, "include_toolbar" => 1, "ignore_toolbar" => 1,
+    },
   }.freeze
 
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze

@@ -32,10 +32,13 @@ module HostSim
                               # nil: :index up to generation 13, :key after
     lookup_error: nil,        # an Exception that the reverse lookup raises
     pages: [],                # the active model's scene page names, one tab each
+    page_errors: {},          # page calls that raise: {active_model:, pages:, :[] => Exception}
     without: [],              # host constants left undefined: :color, :language_handler
     containers: [2, 0, 1, 0], # toolbar containers in child order (top, bottom, left,
                               # right, then again), each a toolbar count or
-                              # {toolbars: count or [visible, ...], visible: bool}
+                              # {toolbars: count or [visible, ...], visible: bool,
+                              # thickness: pixels (nil: its toolbars'), controls: bool
+                              # (each toolbar holds a control reaching past it)}
     status_bar_first: true,   # below 13: the status bar precedes the scenes bar
     status_bar_visible: true,
     scenes_bar_visible: nil,  # nil: visible when there are pages
@@ -121,12 +124,13 @@ module HostSim
       toolbar
     end
 
-    # Gives a container the thickness of its visible toolbars (0 without any) and lays
-    # the frame out again, as the host does when its toolbars change. The thickness.
-    def refit_container(container)
+    # Gives a container the thickness of its visible toolbars (0 without any), or the
+    # one given, and lays the frame out again, as the host does when its toolbars
+    # change. The thickness.
+    def refit_container(container, thickness = nil)
       slot = @windows[:containers].index(container)
       filled = @windows[:toolbars][slot].any? { |t| window_style(t, GWL_STYLE) & Builders::WS_VISIBLE != 0 }
-      thickness = filled ? Builders::TOOLBAR_THICKNESS : 0
+      thickness ||= filled ? Builders::TOOLBAR_THICKNESS : 0
       left, top, right, bottom = window_rect(container)
       if horizontal?(slot)
         move_window(container, 0, 0, right - left, thickness)
@@ -159,12 +163,20 @@ module HostSim
       table.extend(IndexLookup) if %i[index both].include?(lookup)
       table.extend(KeyLookup) if %i[key both].include?(lookup)
       table.singleton_class.send(:undef_method, :key) if lookup == :index
+      # Up to Ruby 2.7 every Hash still has an index of its own (gone in 3.0).
+      table.singleton_class.send(:undef_method, :index) if lookup == :key && table.respond_to?(:index)
       table
     end
 
     def check_lookup
       error = @config[:lookup_error]
       raise error if error.is_a?(Exception)
+    end
+
+    # Raises what the page_errors option gives for a page call.
+    def check_page_call(call)
+      error = @config[:page_errors][call]
+      raise error if error
     end
 
     private

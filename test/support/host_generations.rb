@@ -14,6 +14,7 @@ module HostSim
     MAIN_FRAME_CLASS = "Afx:0000000140000000:b:0000000000010003:0000000000000006:00000000001A0A47".freeze
     PALETTE_CLASS = "Afx:0000000140000000:0:0000000000010003:0000000000000010:0000000000000000".freeze
     TOOLBAR_CLASS = "Afx:ToolBar:0000000140000000:8:0000000000010003:0000000000000000".freeze
+    TOOLBAR_CONTROL_CLASS = "Afx:ComboBox:0000000140000000:8:0000000000010003:0000000000000000".freeze
     DOCK_PANE_CLASS = "Afx:DockPane:0000000140000000:8:0000000000010003:0000000000000000".freeze
     RIBBON_STATUS_BAR_CLASS = "Afx:RibbonStatusBar:0000000140000000:8:0000000000010003:0000000000000000".freeze
 
@@ -48,6 +49,7 @@ module HostSim
       {
         main_frame: MAIN_FRAME_CLASS, view: view_class(generation),
         container: container_class(generation), toolbar: TOOLBAR_CLASS,
+        toolbar_control: TOOLBAR_CONTROL_CLASS,
         status_bar: dock_panes?(generation) ? RIBBON_STATUS_BAR_CLASS : "msctls_statusbar32",
         scenes_bar: "msctls_statusbar32", scenes_tabs: "SysTabControl32", palette: PALETTE_CLASS,
       }
@@ -67,6 +69,8 @@ module HostSim
     TOOLBAR_THICKNESS = 28
     TOOLBAR_LENGTH = 180
     TOOLBAR_GAP = 2
+    CONTROL_LENGTH = 60
+    CONTROL_DEPTH = 120
     STATUS_BAR_HEIGHT = 22
     SCENES_BAR_HEIGHT = 26
     PALETTE_CAPTION = "Tools".freeze
@@ -138,20 +142,25 @@ module HostSim
                                shape[:visible])
       @windows[:containers] << container
       @windows[:toolbars] << []
-      shape[:toolbars].each { |visible| place_toolbar(container, visible) }
-      refit_container(container)
+      shape[:toolbars].each do |visible|
+        toolbar = place_toolbar(container, visible)
+        place_control(toolbar, index) if shape[:controls]
+      end
+      refit_container(container, shape[:thickness])
     end
 
     # An Integer (that many visible toolbars) or {toolbars: Integer or [visible, ...],
-    # visible: true}.
+    # visible: true, thickness: nil (as its visible toolbars), controls: false (each
+    # toolbar holds a control)}.
     def container_shape(shape)
       shape = { toolbars: shape } if shape.is_a?(Integer)
       raise ArgumentError, "container #{shape.inspect}" unless shape.is_a?(Hash)
-      unknown = shape.keys - %i[toolbars visible]
+      unknown = shape.keys - %i[toolbars visible thickness controls]
       raise ArgumentError, "unknown container options #{unknown}" unless unknown.empty?
       toolbars = shape.fetch(:toolbars, 0)
       toolbars = Array.new(toolbars, true) if toolbars.is_a?(Integer)
-      { toolbars: toolbars, visible: shape.fetch(:visible, true) }
+      { toolbars: toolbars, visible: shape.fetch(:visible, true), thickness: shape[:thickness],
+        controls: shape.fetch(:controls, false) }
     end
 
     # Toolbars side by side along the container's edge.
@@ -167,6 +176,18 @@ module HostSim
       end
       toolbars << toolbar
       toolbar
+    end
+
+    # A visible control (a drop-down list) in a toolbar: a grandchild of the container,
+    # reaching past the toolbar's far side.
+    def place_control(toolbar, slot)
+      control = create_child(toolbar, @window_classes[:toolbar_control], :none, CONTROL_LENGTH, true)
+      far = TOOLBAR_THICKNESS - 4
+      if horizontal?(slot)
+        move_window(control, 4, far, CONTROL_LENGTH, CONTROL_DEPTH)
+      else
+        move_window(control, far, 4, CONTROL_DEPTH, CONTROL_LENGTH)
+      end
     end
 
     def horizontal?(slot)

@@ -12,6 +12,7 @@ module HostSim
     end
 
     def active_model
+      HostSim.check_page_call(:active_model)
       Model.new(HostSim.config[:pages])
     end
   end
@@ -19,10 +20,13 @@ module HostSim
   Page = Struct.new(:name)
 
   class Model
-    attr_reader :pages
-
     def initialize(page_names)
       @pages = Pages.new(page_names.map { |n| Page.new(n) })
+    end
+
+    def pages
+      HostSim.check_page_call(:pages)
+      @pages
     end
   end
 
@@ -34,6 +38,7 @@ module HostSim
     end
 
     def [](index)
+      HostSim.check_page_call(:[])
       index.is_a?(Integer) ? @pages[index] : @pages.find { |p| p.name == index }
     end
 

@@ -11,6 +11,8 @@ const wchar_t* viewport_class_name(int version) {
 
 bool has_dock_panes(int version) { return version >= 13; }
 
+bool fits_containers_to_toolbars(int version) { return version >= 13; }
+
 ToolbarClassRule toolbar_class_rule(int version) {
   if (version < 13) return ToolbarClassRule::afx_with_8;
   if (version < 16) return ToolbarClassRule::mini_frame;

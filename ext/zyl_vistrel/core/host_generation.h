@@ -12,6 +12,10 @@ const wchar_t* viewport_class_name(int version);
 // status-bar-class windows.
 bool has_dock_panes(int version);
 
+// From 13 a toolbar container keeps its size when shown or hidden (a dock pane): the
+// library fits it to its toolbars, or flattens it, itself.
+bool fits_containers_to_toolbars(int version);
+
 // How a floating toolbar's window class is recognised.
 enum class ToolbarClassRule {
   afx_with_8,                      // before 13: contains "Afx:" and ":8:"

@@ -13,16 +13,6 @@
 #include <ruby/encoding.h>
 #include <ruby/version.h>
 
-#include <windows.h>
+#include "core/ruby_compat.h"
 
-// rb_rescue2 and rb_hash_foreach took untyped (ANYARGS) functions until Ruby 2.7 and
-// typed ones since.
-#if RUBY_API_VERSION_MAJOR > 2 || (RUBY_API_VERSION_MAJOR == 2 && RUBY_API_VERSION_MINOR >= 7)
-#define ZV_RESCUE_BODY(f) (f)
-#define ZV_RESCUE_HANDLER(f) (f)
-#define ZV_HASH_FOREACH_FN(f) (f)
-#else
-#define ZV_RESCUE_BODY(f) reinterpret_cast<VALUE (*)(ANYARGS)>(f)
-#define ZV_RESCUE_HANDLER(f) reinterpret_cast<VALUE (*)(ANYARGS)>(f)
-#define ZV_HASH_FOREACH_FN(f) reinterpret_cast<int (*)(ANYARGS)>(f)
-#endif
+#include <windows.h>

@@ -1,6 +1,9 @@
 #include "events/hooks.h"
 
+#include "events/bar_visibility_hooks.h"
 #include "events/main_window_hook.h"
+#include "events/scenes_tabs_hook.h"
+#include "events/toolbar_container_hook.h"
 #include "events/viewport_hook.h"
 #include "host/discovery.h"
 #include "host/host_state.h"
@@ -43,6 +46,13 @@ void install_hooks() {
   const HookSlot slots[] = {
     {host.main_window, &host.main_window_proc, main_window_hook},
     {host.viewport, &host.viewport_proc, viewport_hook},
+    {host.scenes_tabs, &host.scenes_tabs_proc, scenes_tabs_hook},
+    {host.status_bar, &host.status_bar_proc, status_bar_hook},
+    {host.scenes_bar, &host.scenes_bar_proc, scenes_bar_hook},
+    {host.toolbar_containers[0], &host.container_procs[0], toolbar_container_hook},
+    {host.toolbar_containers[1], &host.container_procs[1], toolbar_container_hook},
+    {host.toolbar_containers[2], &host.container_procs[2], toolbar_container_hook},
+    {host.toolbar_containers[3], &host.container_procs[3], toolbar_container_hook},
   };
   for (const HookSlot& slot : slots) install_hook(slot.window, slot.hook, *slot.saved);
 

@@ -12,6 +12,17 @@
 
 namespace zv {
 
+// The most values a deferred event carries.
+const int kMaxDeferredArguments = 2;
+
+// An event waiting for its timer (a toolbar container shown or hidden). Its values
+// are immediates only (Fixnums, true, false): nothing here is seen by the collector.
+struct DeferredEvent {
+  ID event;  // the observer method
+  VALUE args[kMaxDeferredArguments];
+  int count;
+};
+
 struct HostState {
   // The host's windows, found once at start-up; only `viewport` is ever searched again.
   HWND main_window = nullptr;
@@ -38,6 +49,7 @@ struct HostState {
   bool container_visible[4] = {};
   bool container_filled[4] = {};
   UINT_PTR fill_check_timers[8] = {};  // [i]: becoming empty, [4 + i]: becoming filled
+  std::map<UINT_PTR, DeferredEvent> deferred_events;  // by the id of the timer that raises it
   UINT_PTR replay_timer = 0;              // the latest shortcut replay's timer
   uint64_t pending_shortcut_command = 0;  // a shortcut's command waiting to be replayed
   uint64_t observed_command = 0;          // the first command the host ran meanwhile
@@ -57,6 +69,15 @@ struct HostState {
   // the same order.
   std::vector<const wchar_t*> dialog_captions;
   std::vector<std::wstring> localized_dialog_captions;
+
+  // The group commands on the host's loose windows: what a hide hid, for the next show
+  // or close, and the windows Ruby excluded from them (kept also once destroyed).
+  std::set<HWND> hidden_dialogs;
+  std::set<HWND> ignored_dialogs;
+  std::set<HWND> hidden_toolbars;
+  std::set<HWND> ignored_toolbars;
+  std::set<HWND> hidden_trays;
+  std::set<HWND> hidden_tray_sliders;
 };
 
 extern HostState host;

@@ -1,0 +1,96 @@
+#include "events/scenes_tabs_hook.h"
+
+#include <commctrl.h>
+
+#include "core/host_api.h"
+#include "core/protected_call.h"
+#include "events/event_arguments.h"
+#include "events/observers.h"
+#include "host/host_state.h"
+
+namespace zv {
+namespace {
+
+int tab_count(HWND tabs) { return static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)); }
+
+// A page event: the tab selected now (from) and the one being chosen (to).
+struct PageEvent {
+  Event event;
+  int from;
+  int to;
+  bool go_on;
+};
+
+// Raises the event with (pages[from], pages[to], from, to), the pages as the host's
+// Sketchup.active_model.pages gives them.
+VALUE raise_page_event_protected(VALUE data) {
+  PageEvent& e = *reinterpret_cast<PageEvent*>(data);
+  VALUE model = rb_funcall(host_api.sketchup_module, host_api.id_active_model, 0);
+  VALUE pages = rb_funcall(model, host_api.id_pages, 0);
+  VALUE arguments[4] = {Qnil, Qnil, INT2NUM(e.from), INT2NUM(e.to)};
+  arguments[0] = rb_funcall(pages, host_api.id_aref, 1, arguments[2]);
+  arguments[1] = rb_funcall(pages, host_api.id_aref, 1, arguments[3]);
+  e.go_on = dispatch_event(e.event, 4, arguments);
+  RB_GC_GUARD(model);
+  RB_GC_GUARD(pages);
+  return Qnil;
+}
+
+// Whether the tab control should go on with the message. When a page call of the host
+// raises, the error is reported on $stderr, no event is raised and the message goes on.
+bool raise_page_event(HWND tabs, Event event, int to) {
+  PageEvent e = {event, static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)), to, true};
+  run_protected(raise_page_event_protected, reinterpret_cast<VALUE>(&e));
+  return e.go_on;
+}
+
+// A press or double-click: on a tab, observers may keep it, and the release after it,
+// from the tab control.
+bool press_tab(HWND tabs, LPARAM lparam) {
+  host.scenes_tab_press_allowed = true;
+  TCHITTESTINFO info = {};
+  info.pt.x = low_signed(lparam);
+  info.pt.y = high_signed(lparam);
+  int to = static_cast<int>(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+  if (to == -1) return true;
+  if (raise_page_event(tabs, Event::swp_on_page_selected, to)) return true;
+  host.scenes_tab_press_allowed = false;
+  return false;
+}
+
+}  // namespace
+
+LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  bool go_on = true;
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      go_on = press_tab(window, lparam);
+      break;
+    case WM_LBUTTONUP:
+      go_on = host.scenes_tab_press_allowed;
+      break;
+    case TCM_INSERTITEMA:
+    case TCM_INSERTITEMW:
+      // Not inserted yet: an empty control is getting its first tab.
+      if (tab_count(window) == 0) dispatch_event(Event::on_scenes_bar_filled, 0, nullptr);
+      break;
+    case TCM_DELETEITEM:
+      if (tab_count(window) == 1) dispatch_event(Event::on_scenes_bar_emptied, 0, nullptr);
+      break;
+    case TCM_DELETEALLITEMS:
+      if (tab_count(window) > 0) dispatch_event(Event::on_scenes_bar_emptied, 0, nullptr);
+      break;
+    case TCM_SETCURSEL: {
+      int to = static_cast<int>(static_cast<uint32_t>(wparam));  // the low 32 bits, signed
+      raise_page_event(window, Event::swo_on_page_selected, to);
+      break;
+    }
+  }
+  if (go_on && host.scenes_tabs_proc != nullptr) {
+    return CallWindowProcW(host.scenes_tabs_proc, window, message, wparam, lparam);
+  }
+  return 0;
+}
+
+}  // namespace zv

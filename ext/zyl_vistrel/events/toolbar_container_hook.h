@@ -1,0 +1,16 @@
+// The replacement procedure of the four toolbar containers: a container shown or
+// hidden, filled or emptied. The events come 10 ms after the message, from one-shot
+// timers, when the host has finished laying out its toolbars.
+#pragma once
+
+#include "core/platform.h"
+
+namespace zv {
+
+LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The timer action (core/timers.h) of a fill check: confirms against the container's
+// toolbars that it became filled or empty, and raises the event when it did.
+void fill_check_timer_proc(UINT_PTR id, int argc, const VALUE* argv);
+
+}  // namespace zv

@@ -1,0 +1,118 @@
+#include "events/window_observers.h"
+
+#include "core/values.h"
+#include "events/hooks.h"
+#include "host/host_state.h"
+
+namespace zv {
+namespace {
+
+// At most one record per window, the null handle included; records are freed only by
+// unset_window_observer and by the purge of dead windows.
+std::unordered_map<HWND, std::unique_ptr<WindowObserverRecord>> window_observers;
+
+// What keeps the observers alive is host.window_observer_refs: one element per active
+// record. An Array's elements may be moved by a compacting collector, which would leave
+// the records' copies pointing at whatever takes the old place. So one hidden object,
+// registered once, marks every element again with rb_gc_mark, which pins it.
+rb_data_type_t pin_type = {};
+VALUE pins = Qnil;
+
+void pin_elements(void* array_address) {
+  VALUE array = *static_cast<VALUE*>(array_address);
+  if (!RB_TYPE_P(array, T_ARRAY)) return;
+  for (long i = 0; i < RARRAY_LEN(array); ++i) rb_gc_mark(rb_ary_entry(array, i));
+}
+
+void create_pins() {
+  if (!NIL_P(pins)) return;
+  pin_type.wrap_struct_name = "Zyl::Vistrel window observer pins";
+  pin_type.function.dmark = pin_elements;
+  pins = TypedData_Wrap_Struct(0, &pin_type, &host.window_observer_refs);
+  rb_gc_register_address(&pins);
+}
+
+// Drops one occurrence of the observer (the very object) from the references.
+void release_reference(VALUE observer) {
+  VALUE refs = host.window_observer_refs;
+  for (long i = 0; i < RARRAY_LEN(refs); ++i) {
+    if (rb_ary_entry(refs, i) == observer) {
+      rb_ary_delete_at(refs, i);
+      return;
+    }
+  }
+}
+
+void release_if_active(WindowObserverRecord& record) {
+  if (!record.active) return;
+  release_reference(record.observer);
+}
+
+// Forgets the records of windows that no longer exist.
+void purge_window_observers() {
+  for (auto entry = window_observers.begin(); entry != window_observers.end();) {
+    if (IsWindow(entry->first)) {
+      ++entry;
+      continue;
+    }
+    release_if_active(*entry->second);
+    entry = window_observers.erase(entry);
+  }
+}
+
+VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
+  HWND window = to_window_handle(handle);
+  purge_window_observers();
+  WindowObserverRecord* record = find_window_observer(window);
+  if (record != nullptr && record->active) return Qfalse;
+  check_observer_object(observer);
+  rb_ary_push(host.window_observer_refs, observer);
+  if (record != nullptr) {
+    // Inactive: the hook is still in the window's chain, with its saved procedure.
+    record->observer = observer;
+    record->last_x = record->last_y = 0;
+    record->mouse_outside = false;
+    record->active = true;
+    return Qtrue;
+  }
+  std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
+  made.reset(new WindowObserverRecord{observer, nullptr, 0, 0, false, true});
+  // A window of another process keeps its procedure: the record then reports nothing.
+  install_hook(window, window_observer_hook, made->saved_proc);
+  return Qtrue;
+}
+
+VALUE sketchup_unset_window_observer(VALUE, VALUE handle) {
+  HWND window = static_cast<HWND>(to_raw_handle(handle));
+  auto entry = window_observers.find(window);
+  if (entry == window_observers.end()) return Qfalse;
+  WindowObserverRecord& record = *entry->second;
+  // The hook comes off only while it is the window's procedure; under someone else's
+  // procedure it must stay in the chain, handing every message on.
+  bool can_go = !IsWindow(window) || remove_hook(window, window_observer_hook, record.saved_proc);
+  release_if_active(record);
+  if (can_go) {
+    window_observers.erase(entry);
+  } else {
+    record.active = false;
+    record.observer = Qnil;
+  }
+  return Qtrue;
+}
+
+}  // namespace
+
+WindowObserverRecord* find_window_observer(HWND window) {
+  auto entry = window_observers.find(window);
+  return entry == window_observers.end() ? nullptr : entry->second.get();
+}
+
+void register_window_observer_functions(VALUE sketchup_module) {
+  create_pins();
+  rb_define_module_function(sketchup_module, "set_window_observer",
+                            RUBY_METHOD_FUNC(sketchup_set_window_observer), 2);
+  rb_define_module_function(sketchup_module, "unset_window_observer",
+                            RUBY_METHOD_FUNC(sketchup_unset_window_observer), 1);
+}
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+// Per-window observers: any window can be given one observer of its own, which hears of
+// that window's size, key, mouse and left-button messages through window_observer_hook.
+// The observers of add_observer are not involved.
+#pragma once
+
+#include <unordered_map>
+
+#include "core/platform.h"
+
+namespace zv {
+
+// One observed window. `observer` is Qnil while the record is inactive: it then names
+// no object the collector keeps for it.
+struct WindowObserverRecord {
+  VALUE observer;
+  WNDPROC saved_proc;  // the window's procedure just before the hook went in
+  int last_x;          // the last mouse move, client coordinates
+  int last_y;
+  bool mouse_outside;  // a mouse leave came; the next move is an enter
+  bool active;         // false: unset while another procedure sat over the hook
+};
+
+// The record of a window, or null when it has none. Valid only until Ruby code runs:
+// an observer may end its window's observation, which frees the record.
+WindowObserverRecord* find_window_observer(HWND window);
+
+// The replacement procedure of every observed window.
+LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// set_window_observer and unset_window_observer on the Sketchup module.
+void register_window_observer_functions(VALUE sketchup_module);
+
+}  // namespace zv

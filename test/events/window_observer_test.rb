@@ -1,0 +1,238 @@
+require "test_helper"
+require "host"
+require "observers"
+require "observed_windows"
+
+HostSim.start(version: "17.3.116")
+require "zyl_vistrel"
+
+# Giving a window an observer of its own and taking it back: what the window's procedure
+# becomes, who hears the window's messages, and which observers the library keeps alive.
+class WindowObserverTest < Minitest::Test
+  include ObservedWindows
+  S = Zyl::Vistrel::Sketchup
+  INVALID_WINDOW = "Given handle does not reference a valid window!".freeze
+  INVALID_OBSERVER = "Expected a class, a module, or a class instance!".freeze
+
+  def setup
+    @window = new_window
+    @own_proc = HostSim.window_procedure(@window)
+    Observers.clear
+  end
+
+  def teardown
+    close_observed_windows
+  end
+
+  def click(window = @window)
+    deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
+  end
+
+  def clicks(name, window = @window)
+    Observers.events(name).select { |e, _| e == :swp_on_window_lbutton_down }.map { |_, (h, *)| h }
+  end
+
+  def test_set_hooks_the_window_and_only_its_observer_hears_it
+    observer = Observers::Recorder.new(:o, *WINDOW_EVENTS)
+    global = Observers::Recorder.new(:global, :swp_on_lbutton_down, :swp_on_window_lbutton_down)
+    S.add_observer(global)
+    assert_equal true, S.set_window_observer(@window, observer)
+    refute_equal @own_proc, HostSim.window_procedure(@window)
+    click
+    assert_equal [[:swp_on_window_lbutton_down, [@window, 3, 4]]], Observers.events(:o)
+    assert_empty Observers.events(:global)
+    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window).last(1)
+    assert_equal 1234, deliver(@window, HostSim::WM_ECHO_LPARAM, 0, 1234), "other messages pass on"
+  ensure
+    S.remove_observer(global)
+  end
+
+  def test_a_window_with_an_active_observer_refuses_another
+    first = Observers::Recorder.new(:first, :swp_on_window_lbutton_down)
+    second = Observers::Recorder.new(:second, :swp_on_window_lbutton_down)
+    assert_equal true, S.set_window_observer(@window, first)
+    assert_equal false, S.set_window_observer(@window, second)
+    assert_equal false, S.set_window_observer(@window, 42), "the observer is not examined"
+    click
+    assert_equal [@window], clicks(:first)
+    assert_empty Observers.events(:second)
+  end
+
+  def test_bad_handles_are_refused_before_the_observer_is_looked_at
+    gone = new_window
+    HostSim.destroy_window(gone)
+    [gone, 0xDEAD_BEEF].each do |handle|
+      assert_raises_with(TypeError, INVALID_WINDOW) { S.set_window_observer(handle, 42) }
+    end
+    error = assert_raises(TypeError) { S.set_window_observer("window", Object.new) }
+    refute_equal INVALID_WINDOW, error.message
+  end
+
+  def test_bad_observers_are_refused_and_the_window_keeps_its_procedure
+    [nil, true, 42, 1.5, :symbol, "text", [], {}, -> {}].each do |bad|
+      assert_raises_with(TypeError, INVALID_OBSERVER) { S.set_window_observer(@window, bad) }
+    end
+    assert_equal @own_proc, HostSim.window_procedure(@window)
+    assert_equal false, S.unset_window_observer(@window), "no record was made"
+    [Module.new, Class.new, Object.new].each_with_index do |good, i|
+      window = new_window
+      assert_equal true, S.set_window_observer(window, good), "observer #{i}"
+    end
+  end
+
+  def test_the_purge_comes_before_the_observer_is_tested
+    doomed = new_window
+    ref = set_fresh_observer(doomed)
+    HostSim.destroy_window(doomed)
+    assert_raises_with(TypeError, INVALID_OBSERVER) { S.set_window_observer(@window, 42) }
+    assert_equal false, S.unset_window_observer(doomed), "the dead window's record is gone"
+    refute alive_after_collection?(ref), "its observer is no longer held"
+  end
+
+  def test_unset_takes_the_hook_off_and_the_window_is_heard_no_more
+    ref = set_fresh_observer(@window, :o)
+    assert_equal true, S.unset_window_observer(@window)
+    assert_equal @own_proc, HostSim.window_procedure(@window)
+    click
+    assert_empty Observers.events(:o)
+    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window).last(1)
+    assert_equal false, S.unset_window_observer(@window)
+    refute alive_after_collection?(ref)
+  end
+
+  def test_unset_without_a_record_changes_nothing
+    other = new_window
+    observer = Observers::Recorder.new(:o, :swp_on_window_lbutton_down)
+    S.set_window_observer(other, observer)
+    [@window, nil, 0, 0xDEAD_BEEF].each do |handle|
+      assert_equal false, S.unset_window_observer(handle), handle.inspect
+    end
+    assert_raises(TypeError) { S.unset_window_observer("window") }
+    click(other)
+    assert_equal [other], clicks(:o)
+  end
+
+  # Someone else subclassed the window after us: the hook has to stay in the chain.
+  def test_unset_under_someone_elses_subclass_leaves_the_hook_inactive_and_set_reuses_it
+    first = set_fresh_observer(@window, :first)
+    hook = HostSim.window_procedure(@window)
+    HostSim.subclass_window(@window)
+    other = HostSim.window_procedure(@window)
+    assert_equal true, S.unset_window_observer(@window)
+    assert_equal other, HostSim.window_procedure(@window), "the other subclass stays on top"
+    assert_equal true, S.unset_window_observer(@window), "the inactive record stays"
+    refute alive_after_collection?(first), "an inactive record holds no observer"
+    HostSim.clear_messages(@window)
+    click
+    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window), "through the hook to the window"
+    assert_empty Observers.events(:first)
+
+    second = Observers::Recorder.new(:second, :swp_on_window_lbutton_down)
+    assert_equal true, S.set_window_observer(@window, second)
+    HostSim.clear_subclass_messages(@window)
+    click
+    assert_equal [@window], clicks(:second), "one hook, one event"
+    assert_equal other, HostSim.window_procedure(@window), "the hook did not go in again"
+    assert_equal [Msg::WM_LBUTTONDOWN], HostSim.subclass_messages(@window)
+    assert_equal false, S.set_window_observer(@window, second)
+
+    # Once the other subclass is gone the hook is on top again, with the procedure it
+    # saved when it first went in.
+    HostSim.unsubclass_window(@window)
+    assert_equal hook, HostSim.window_procedure(@window)
+    assert_equal true, S.unset_window_observer(@window)
+    assert_equal @own_proc, HostSim.window_procedure(@window)
+    assert_equal false, S.unset_window_observer(@window)
+  end
+
+  def test_reactivation_starts_the_pointer_afresh
+    first = Observers::Recorder.new(:first, *WINDOW_EVENTS)
+    S.set_window_observer(@window, first)
+    deliver(@window, Msg::WM_MOUSEMOVE, 0, Msg.point(9, 9))
+    deliver(@window, Msg::WM_MOUSELEAVE)
+    HostSim.subclass_window(@window)
+    S.unset_window_observer(@window)
+    second = Observers::Recorder.new(:second, *WINDOW_EVENTS)
+    S.set_window_observer(@window, second)
+    deliver(@window, Msg::WM_MOUSELEAVE)
+    S.unset_window_observer(@window)
+    third = Observers::Recorder.new(:third, *WINDOW_EVENTS)
+    S.set_window_observer(@window, third)
+    deliver(@window, Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2))
+    assert_equal [[:swp_on_window_mouse_leave, [@window, 0, 0]]], Observers.events(:second)
+    assert_equal [[:swp_on_window_mouse_move, [@window, 1, 2]]], Observers.events(:third)
+  end
+
+  # A subclass that kept the hook may call it for a window it does not watch.
+  def test_the_hook_answers_0_for_a_window_without_a_record
+    S.set_window_observer(@window, Observers::Recorder.new(:o, *WINDOW_EVENTS))
+    hook = HostSim.window_procedure(@window)
+    stranger = new_window
+    HostSim.clear_messages(stranger)
+    assert_equal 0, HostSim.call_window_proc(hook, stranger, HostSim::WM_ECHO_LPARAM, 0, 77)
+    assert_equal 0, HostSim.call_window_proc(hook, stranger, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+    assert_empty Observers.events(:o)
+    assert_empty Msg.received(stranger)
+  end
+
+  def test_unset_of_a_destroyed_window_forgets_it
+    HostSim.subclass_window(@window)  # under the hook: sees what the hook passes on
+    ref = set_fresh_observer(@window)
+    HostSim.destroy_window(@window)
+    seen = HostSim.subclass_messages(@window)
+    assert_includes seen, WM_DESTROY
+    assert_includes seen, WM_NCDESTROY
+    assert alive_after_collection?(ref), "held until the record goes"
+    assert_equal true, S.unset_window_observer(@window)
+    assert_equal false, S.unset_window_observer(@window)
+    refute alive_after_collection?(ref)
+  end
+
+  def test_the_next_set_purges_destroyed_windows_and_releases_their_observers
+    doomed = new_window
+    ref = set_fresh_observer(doomed)
+    HostSim.destroy_window(doomed)
+    assert alive_after_collection?(ref)
+    assert_equal true, S.set_window_observer(@window, Observers::Recorder.new(:o))
+    refute alive_after_collection?(ref)
+    assert_equal false, S.unset_window_observer(doomed)
+  end
+
+  def test_one_observer_for_two_windows_is_held_once_for_each
+    other = new_window
+    observer = Held.new(:shared)
+    assert_equal true, S.set_window_observer(@window, observer)
+    assert_equal true, S.set_window_observer(other, observer)
+    ref = WeakRef.new(observer)
+    observer = nil
+    S.unset_window_observer(@window)
+    assert alive_after_collection?(ref), "the other window still holds it"
+    click(other)
+    click
+    assert_equal [other], clicks(:shared)
+    S.unset_window_observer(other)
+    refute alive_after_collection?(ref)
+  end
+
+  def test_a_refused_observer_is_not_held
+    kept = set_fresh_observer(@window, :kept)
+    refused = Held.new(:refused)
+    assert_equal false, S.set_window_observer(@window, refused)
+    refused_ref = WeakRef.new(refused)
+    refused = nil
+    refute alive_after_collection?(refused_ref)
+    assert alive_after_collection?(kept)
+    S.unset_window_observer(@window)
+    refute alive_after_collection?(kept), "the kept one was held once"
+  end
+
+  # The null handle names no window: the record is made, and the next set purges it.
+  def test_the_null_handle_is_accepted_and_purged
+    ref = set_fresh_observer(nil)
+    assert alive_after_collection?(ref)
+    assert_equal true, S.set_window_observer(0, Observers::Recorder.new(:zero)), "purged first"
+    refute alive_after_collection?(ref)
+    assert_equal true, S.unset_window_observer(nil)
+    assert_equal false, S.unset_window_observer(0)
+  end
+end
