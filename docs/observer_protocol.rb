@@ -72,7 +72,7 @@ end
 # with the next one: nothing an observer does can unwind through the host's window
 # procedures. When fetching the scene pages for {#swp_on_page_selected} or
 # {#swo_on_page_selected} fails in the host, that failure is written to `$stderr` the
-# same way.
+# same way, the event is not raised, and the message goes on to the tab strip.
 #
 # ## From inside an event
 #
@@ -283,8 +283,9 @@ class ExampleObserver
   def swp_on_page_selected(page_from, page_to, index_from, index_to)
   end
 
-  # A tab of the scenes bar was selected by a message to the tab strip: by
-  # {Zyl::Vistrel::Sketchup.activate_scenes_bar_tab} or by the host.
+  # A tab of the scenes bar is being selected by a message to the tab strip: by
+  # {Zyl::Vistrel::Sketchup.activate_scenes_bar_tab} or by the host. The event comes
+  # before the selection changes.
   #
   # @param page_from [Object] the host's `Sketchup.active_model.pages[index_from]`.
   # @param page_to [Object] `pages[index_to]`.

@@ -17,15 +17,22 @@ module DocStubs
   end
 
   def self.library_modules
-    [["Vistrel", Zyl::Vistrel]] + Zyl::Vistrel.constants.sort.map { |c| [c.to_s, Zyl::Vistrel.const_get(c)] }
+    submodules = Zyl::Vistrel.constants.sort.map { |c| [c.to_s, Zyl::Vistrel.const_get(c)] }
+    [["Vistrel", Zyl::Vistrel]] + submodules
   end
 
   def self.library_functions
     library_modules.flat_map { |name, mod| functions(mod).map { |f| [name, mod, f] } }
   end
 
+  # Every function of the library with where Ruby says it is defined (nowhere for the
+  # DLL's own functions).
+  def self.library_snapshot
+    library_functions.map { |name, mod, f| [name, f, mod.method(f).source_location] }
+  end
+
   TOP_LEVEL_BEFORE = Object.constants.sort
-  LIBRARY_BEFORE = library_functions.map { |name, mod, f| [name, f, mod.method(f).source_location] }
+  LIBRARY_BEFORE = library_snapshot
 
   WRAPPER = Module.new
   FILES.each { |file| WRAPPER.module_eval(File.read(file, encoding: "UTF-8"), file) }
@@ -143,7 +150,7 @@ class StubsTest < Minitest::Test
 
   def test_loading_the_stubs_left_the_library_and_the_top_level_alone
     assert_equal DocStubs::TOP_LEVEL_BEFORE, DocStubs::TOP_LEVEL_AFTER
-    now = DocStubs.library_functions.map { |name, mod, f| [name, f, mod.method(f).source_location] }
+    now = DocStubs.library_snapshot
     assert_equal DocStubs::LIBRARY_BEFORE, now
     now.each { |name, f, location| assert_nil location, "#{name}.#{f} is the library's own" }
   end
@@ -155,8 +162,7 @@ class StubsTest < Minitest::Test
       assert_match(/reference stubs; require "zyl_vistrel"/, error.message)
     end
     assert_equal before, Object.constants.sort
-    assert_equal DocStubs::LIBRARY_BEFORE,
-                 DocStubs.library_functions.map { |name, mod, f| [name, f, mod.method(f).source_location] }
+    assert_equal DocStubs::LIBRARY_BEFORE, DocStubs.library_snapshot
   end
 
   def test_the_observer_protocol_names_every_event_the_library_knows
@@ -172,10 +178,12 @@ class StubsTest < Minitest::Test
   end
 
   def test_each_event_method_takes_its_arguments
-    [DocStubs::WRAPPER::ExampleObserver, DocStubs::WRAPPER::ExampleWindowObserver].each do |example|
+    examples = [DocStubs::WRAPPER::ExampleObserver, DocStubs::WRAPPER::ExampleWindowObserver]
+    examples.each do |example|
       documented_events(example).each do |event|
         parameters = example.instance_method(event).parameters
-        assert_equal EVENT_ARGUMENTS.fetch(event).map { |a| [:req, a] }, parameters, "#{example}##{event}"
+        expected = EVENT_ARGUMENTS.fetch(event).map { |a| [:req, a] }
+        assert_equal expected, parameters, "#{example}##{event}"
         assert_nil example.new.public_send(event, *Array.new(parameters.size)), event
       end
     end

@@ -31,7 +31,8 @@ module Zyl
       # The menu bar is the menu the main window had when the library loaded; it is
       # never destroyed. A window that carries some other menu counts as having no menu
       # bar: `set_menu_bar(false)` leaves that menu alone, `set_menu_bar(true)` puts the
-      # menu bar in its place.
+      # menu bar in its place. On a host whose main window had no menu at load this
+      # changes nothing.
       #
       # While the menu bar is gone the host's keyboard shortcuts keep working in the
       # 3D view: at each key release there, the key with the Ctrl, Alt and Shift keys
@@ -159,13 +160,14 @@ module Zyl
       # Selects, focuses and highlights a tab of the scenes bar, after removing every
       # highlight.
       #
-      # This changes the tab strip only: a tab control tells its owner nothing of a
-      # selection made this way, so the host's active scene stays as it was (the
-      # host's `Pages#selected_page=` changes that). Observers see the selection as
-      # {ExampleObserver#swo_on_page_selected}.
+      # This changes the tab strip only: a tab control sends its owner no selection
+      # notification for a selection made this way, so the host is not told of it; the
+      # host's `Pages#selected_page=` changes the model's scene. Observers see the
+      # selection as {ExampleObserver#swo_on_page_selected}.
       #
       # @param index [Integer] the tab, counted from 0; it is not checked against the
-      #   tab count, and an index out of range is left to the tab control.
+      #   tab count: -1 takes the selection away, an index past the last tab changes
+      #   nothing.
       # @return [Boolean] `true` when the bar has at least one tab (whatever `index`
       #   is), `false` when it has none and nothing was sent.
       # @raise [TypeError] when `index` is not numeric.

@@ -38,8 +38,9 @@ module Zyl
       # Closes all dialogs of the host, the hidden and the visible ones, except those
       # excluded with {ignore_dialog}, and the trays (see {close_trays}).
       #
-      # The dialogs are asked to close (`WM_SYSCOMMAND` `SC_CLOSE`, posted): they close
-      # once the host's message loop runs again, and one that refuses still counts.
+      # The dialogs are asked to close (`WM_SYSCOMMAND` `SC_CLOSE`, posted), each once:
+      # they close once the host's message loop runs again, and one that refuses still
+      # counts.
       # The host's own group command is not used here.
       #
       # @return [Integer] the dialogs asked to close plus the trays closed.
@@ -84,7 +85,8 @@ module Zyl
       # between trays; the main window is laid out again when a docked tray, a pane or
       # a slider changed. Showing brings back, without activating them, the remembered
       # trays that still exist and are not visible, gives the panes their remembered
-      # thickness and shows the sliders, and forgets them.
+      # thickness (a pane the host gave a thickness again meanwhile is left as it is)
+      # and shows the sliders, and forgets them.
       #
       # Trays exist from host version 16 on; below 16 this does nothing and returns 0.
       #

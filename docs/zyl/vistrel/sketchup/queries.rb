@@ -48,10 +48,10 @@ module Zyl
       end
 
       # The viewport's client area (the view without its border) in screen
-      # coordinates.
+      # coordinates, as the window system maps it.
       #
       # The geometry functions find the viewport as {get_viewport} does; without a
-      # viewport their numbers describe no window.
+      # viewport all their numbers are 0.
       #
       # @return [Array(Integer, Integer, Integer, Integer)] [left, top, right, bottom].
       # @example
@@ -91,9 +91,10 @@ module Zyl
       #
       # @param caption [String] the caption, or with `full_match` false a part of it.
       # @param full_match [Boolean] `true` (the default): the whole caption must equal
-      #   `caption`; `false`: the window's caption must contain `caption` (so an empty
-      #   `caption` matches any window).
-      # @param case_sensitive [Boolean] `false` compares ignoring letter case.
+      #   `caption`; `false`: the window's caption must contain `caption` (an empty
+      #   `caption` then finds nothing).
+      # @param case_sensitive [Boolean] `false` compares ignoring letter case, as the
+      #   system folds it (`StrCmpIW`, `StrStrIW`).
       # @return [Integer, nil] the handle of the first matching window, in the order in
       #   which Windows lists the top-level windows (`EnumWindows`), or `nil`.
       # @raise [ArgumentError] "Wrong number of arguments! Expected 1..3 arguments."
