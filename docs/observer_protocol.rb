@@ -295,13 +295,15 @@ class ExampleObserver
   def swo_on_page_selected(page_from, page_to, index_from, index_to)
   end
 
-  # The scenes bar got its first tab.
+  # A first tab is being added to the empty scenes bar (the event comes before the tab
+  # strip holds it).
   #
   # @return [void]
   def swo_on_scenes_bar_filled
   end
 
-  # The scenes bar lost its last tab (or all its tabs at once).
+  # The last tab of the scenes bar, or all its tabs at once, are being removed (the
+  # event comes before the tab strip lets them go).
   #
   # @return [void]
   def swo_on_scenes_bar_emptied
