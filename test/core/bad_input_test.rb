@@ -63,7 +63,7 @@ class BadInputTest < Minitest::Test
     invalid_shift_jis: "a\x81".dup.force_encoding(Encoding::Shift_JIS), symbol: :sym, array: [],
     hash: {}, object: AN_OBJECT, destroyed_window: GONE, menu_handle: MENU, window_handle: WINDOW
   }.freeze
-  # The values a handle argument can take in: nil, 0, -1, 1.5 read as 1, and the handles.
+  # The Integers among the values that a handle conversion accepts: 0, -1 and the handles.
   HANDLES = VALUES.values.grep(Integer).select { |n| n >= -(2**63) && n < 2**64 }
 
   # --- what each argument rule gives for each value --------------------------------------
@@ -421,8 +421,10 @@ class BadInputTest < Minitest::Test
     $stdout.puts lines.join("\n")
   end
 
-  # The library still answers and delivers: its observer hears a key in the view.
+  # The library still answers and delivers: the timers the calls left run out, and its
+  # observer hears a key in the view.
   def assert_host_still_works
+    HostSim.pump(50)
     assert_equal HostSim.main_window, S.get_main_window
     assert S.is_menu_bar_set?
     refute S.is_full_screen?
