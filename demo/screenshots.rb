@@ -30,7 +30,9 @@ def picture(name, description)
 end
 
 def run(commands)
-  commands.each { |command, *args| puts format("  %-40s -> %p", "#{command}(#{args.join(", ")})", S.send(command, *args)) }
+  commands.each do |command, *args|
+    puts format("  %-40s -> %p", "#{command}(#{args.join(", ")})", S.send(command, *args))
+  end
 end
 
 puts "", "== Pictures of the host on an X screen of %d x %d" % HostSim.screen_size

@@ -16,7 +16,7 @@ zv_parse_args "$@"
 ((${#ZV_ARGS[@]} == 1)) || zv_die "usage: demo/screenshots.sh [--ruby X] DIR"
 zv_use_ruby "$(zv_single_ruby)"
 SCREEN=1280x800x24
-LOCK_WAIT=240 SESSION_TIMEOUT=180 # seconds
+LOCK_WAIT=120 SESSION_TIMEOUT=120 # seconds
 
 for tool in Xvfb maim flock; do
   command -v "$tool" >/dev/null || zv_die "$tool is not installed (script/setup installs it)"

@@ -82,6 +82,7 @@ class PngImage
       else raise ArgumentError, "unknown PNG filter #{filter} in row #{y}"
       end
       previous = row
+      row
     end
   end
 
