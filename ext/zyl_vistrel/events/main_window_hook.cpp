@@ -6,6 +6,7 @@
 #include "events/hooks.h"
 #include "events/observers.h"
 #include "events/viewport_hook.h"
+#include "host/full_screen_style.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
 
@@ -38,7 +39,6 @@ void check_menu_bar(HWND window) {
   }
 }
 
-bool has_caption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 void check_caption(WPARAM which, const STYLESTRUCT* change) {
   if (static_cast<int>(which) == GWL_EXSTYLE) return;
