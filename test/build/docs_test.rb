@@ -21,6 +21,9 @@ class DocsTest < Minitest::Test
       signature = "<strong>switch_full_screen</strong>(state, restore_mode = 2, monitor_mode = 1)"
       assert sketchup.include?(signature), "the Sketchup page shows #{signature}"
       refute File.exist?(File.join(ROOT, ".yardoc")), "no yard database in the checkout"
+      pictures = File.read(File.join(build, "docs", "file.README.html")).scan(/<img src="([^"]+)"/).flatten
+      refute_empty pictures, "the README shows its screenshots"
+      pictures.each { |src| assert File.file?(File.join(build, "docs", src)), "the reference holds #{src}" }
     end
   end
 end

@@ -85,5 +85,6 @@ void define_bar_messages(VALUE module);
 void define_frame_placement(VALUE module);
 void define_size_answer(VALUE module);
 void define_loose_windows(VALUE module);
+void define_paint(VALUE module);
 
 }  // namespace host_sim
