@@ -2,18 +2,23 @@ require "test_helper"
 require "host"
 require "observers"
 require "zip_archive"
-require "tmpdir"
+require "fileutils"
 
 # The example plug-in as a user installs it: the archive that script/package built
 # (the runner names it, ZV_PACKAGE, and the Rubies it holds binaries for,
 # ZV_PACKAGED_RUBIES), unpacked into a plug-ins folder, which the simulated host loads
-# at start. The plug-in loads the library through the loader it carries.
+# at start. The plug-in loads the library through the loader it carries. The plug-ins
+# folder is beside the archive, one per Ruby, and made anew by each run (the loaded
+# binary cannot be deleted before the process ends).
 PACKAGE = File.expand_path(ENV.fetch("ZV_PACKAGE"))
 PACKAGED_RUBIES = ENV.fetch("ZV_PACKAGED_RUBIES").split
 ABI = ENV.fetch("ZV_RUBY_ABI")
+LIB = File.expand_path(ENV.fetch("ZV_LIB"))
 ROOT = File.expand_path("../..", __dir__)
-PLUGINS = File.realpath(Dir.mktmpdir("plugins"))
-Minitest.after_run { FileUtils.rm_rf(PLUGINS) }
+plugins = File.join(File.dirname(PACKAGE), "plugins-#{ABI}")
+FileUtils.rm_rf(plugins)
+FileUtils.mkdir_p(plugins)
+PLUGINS = File.realpath(plugins)
 
 # One container hidden at start: leaving full screen must leave it so.
 HostSim.start(version: "17.3.116", pages: %w[Front Top], containers: [2, 0, { toolbars: 1, visible: false }, 1])
@@ -23,7 +28,6 @@ UNPACKED = ZipArchive.extract(PACKAGE, PLUGINS)
 LOADED = HostSim.load_plugins(PLUGINS)
 
 class ExamplePluginTest < Minitest::Test
-  S = Zyl::Vistrel::Sketchup
   VK_F11 = 0x7A
   FOLDER = File.join(PLUGINS, "zyl_vistrel_example")
   MENU_ITEM = "Extensions/Zyl::Vistrel Example/Full Screen".freeze
@@ -77,7 +81,8 @@ class ExamplePluginTest < Minitest::Test
     library = ["zyl_vistrel_example/lib/zyl_vistrel.rb"] +
               PACKAGED_RUBIES.map { |r| "zyl_vistrel_example/lib/zyl_vistrel/#{r}/zyl_vistrel.so" }
     entries = ZipArchive.entries(PACKAGE)
-    assert_equal (examples + library).sort, entries.map(&:name), "every file once, in name order"
+    expected = (examples + library).sort
+    assert_equal expected, entries.map(&:name), "every file once, in name order"
     assert_equal UNPACKED, entries.map(&:name)
     assert_equal 1, entries.map { |e| [e.dos_date, e.dos_time] }.uniq.size, "one fixed time"
     examples.each do |file|
@@ -85,6 +90,10 @@ class ExamplePluginTest < Minitest::Test
     end
     assert_equal File.binread(File.join(ROOT, "lib", "zyl_vistrel.rb")),
                  File.binread(File.join(FOLDER, "lib", "zyl_vistrel.rb"))
+    PACKAGED_RUBIES.each do |r|
+      assert_equal File.binread(File.join(LIB, "zyl_vistrel", r, "zyl_vistrel.so")),
+                   File.binread(File.join(FOLDER, "lib", "zyl_vistrel", r, "zyl_vistrel.so")), "the #{r} build's binary"
+    end
   end
 
   def test_the_host_loads_the_registered_extension_and_the_library_through_its_loader
