@@ -21,5 +21,6 @@ extern "C" void Init_zyl_host_sim() {
   host_sim::define_size_answer(module);
   host_sim::define_loose_windows(module);
   host_sim::define_paint(module);
+  host_sim::define_plugin_menus(module);
   host_sim::define_probes(rb_define_module_under(module, "Probe"));
 }
