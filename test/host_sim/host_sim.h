@@ -85,5 +85,7 @@ void define_bar_messages(VALUE module);
 void define_frame_placement(VALUE module);
 void define_size_answer(VALUE module);
 void define_loose_windows(VALUE module);
+void define_process_counters(VALUE module);
+void define_message_load(VALUE module);
 
 }  // namespace host_sim
