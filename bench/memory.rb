@@ -32,8 +32,8 @@ SWP_SILENT = 0x1803           # no size, no move, no client size or move to foll
 SWP_SHOWWINDOW = 0x0040
 SWP_HIDEWINDOW = 0x0080
 WS_POPUP = 0x8000_0000
-WINDOWED = 0x14CF_0000
-LEFT_CAPTION = WINDOWED & ~Msg::WS_BORDER
+WINDOWED = 0x14CF_0000        # a framed main window's style, caption included
+HALF_CAPTION = WINDOWED & ~Msg::WS_BORDER # counts as full screen
 KEY_DOWN = Msg.key_lparam
 KEY_REPEAT = Msg.key_lparam(repeat: true)
 KEY_UP = Msg.key_lparam(up: true)
@@ -140,8 +140,8 @@ HOST_CYCLE = [
   [MAIN, Msg::WM_ENTERSIZEMOVE, 0, 0],
   [MAIN, Msg::WM_EXITSIZEMOVE, 0, 0],
   [MAIN, Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT]],
-  [MAIN, Msg::WM_STYLECHANGED, Msg::GWL_STYLE, [:style, WINDOWED, LEFT_CAPTION]],
-  [MAIN, Msg::WM_STYLECHANGED, Msg::GWL_STYLE, [:style, LEFT_CAPTION, WINDOWED]],
+  [MAIN, Msg::WM_STYLECHANGED, Msg::GWL_STYLE, [:style, WINDOWED, HALF_CAPTION]],
+  [MAIN, Msg::WM_STYLECHANGED, Msg::GWL_STYLE, [:style, HALF_CAPTION, WINDOWED]],
   [MAIN, WM_USER + 7, 0, 0],
   [WINDOWS[:status_bar], Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]],
   [WINDOWS[:scenes_bar], Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]],
@@ -389,7 +389,8 @@ puts format("memory: %d messages through the hooks in %d rounds of %d, after %d 
 private_bytes = private_counter == :private_bytes ? difference(:private_bytes) : "not counted (0 under Wine)"
 puts "memory: working set #{difference(:working_set)}, pagefile usage #{difference(:pagefile)}, " \
      "private bytes #{private_bytes}"
-puts format("memory: Ruby objects alive after full collections: %d before, %d halfway, %d after",
+puts format("memory: Ruby objects alive after full collections (T_IMEMO aside): %d before, %d halfway, " \
+            "%d after",
             objects_before, objects_halfway, objects_after)
 if gui_counted
   puts format("memory: GetGuiResources: GDI objects %d -> %d, USER objects %d -> %d",

@@ -130,7 +130,7 @@ VALUE rb_watch_library(VALUE, VALUE module_name) {
   return missing;
 }
 
-void set(VALUE hash, const char* key, size_t value) {
+void store_count(VALUE hash, const char* key, size_t value) {
   rb_hash_aset(hash, ID2SYM(rb_intern(key)), SIZET2NUM(value));
 }
 
@@ -145,13 +145,13 @@ VALUE rb_library_brushes(VALUE) {
 
 VALUE rb_library_calls(VALUE) {
   VALUE result = rb_hash_new();
-  set(result, "brushes_made", calls.brushes_made);
-  set(result, "brushes_deleted", calls.brushes_deleted);
-  set(result, "dcs_taken", calls.dcs_taken);
-  set(result, "dcs_released", calls.dcs_released);
-  set(result, "timers_started", calls.timers_started);
-  set(result, "timers_killed", calls.timers_killed);
-  set(result, "timers_pending", live_timers.size());
+  store_count(result, "brushes_made", calls.brushes_made);
+  store_count(result, "brushes_deleted", calls.brushes_deleted);
+  store_count(result, "dcs_taken", calls.dcs_taken);
+  store_count(result, "dcs_released", calls.dcs_released);
+  store_count(result, "timers_started", calls.timers_started);
+  store_count(result, "timers_killed", calls.timers_killed);
+  store_count(result, "timers_pending", live_timers.size());
   return result;
 }
 
@@ -164,16 +164,15 @@ VALUE rb_memory(VALUE) {
     return Qnil;
   }
   VALUE result = rb_hash_new();
-  set(result, "working_set", counters.WorkingSetSize);
-  set(result, "private_bytes", counters.PrivateUsage);
-  set(result, "pagefile", counters.PagefileUsage);
+  store_count(result, "working_set", counters.WorkingSetSize);
+  store_count(result, "private_bytes", counters.PrivateUsage);
+  store_count(result, "pagefile", counters.PagefileUsage);
   return result;
 }
 
 // [GDI objects, USER objects] of this process, or nil when the system does not count
 // them: a process with windows always has USER objects, so a 0 is no count.
 VALUE rb_gui_resources(VALUE) {
-  SetLastError(ERROR_SUCCESS);
   DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
   if (user == 0) return Qnil;
