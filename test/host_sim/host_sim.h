@@ -89,5 +89,7 @@ void define_size_answer(VALUE module);
 void define_loose_windows(VALUE module);
 void define_paint(VALUE module);
 void define_plugin_menus(VALUE module);
+void define_process_counters(VALUE module);
+void define_message_load(VALUE module);
 
 }  // namespace host_sim
