@@ -5,6 +5,7 @@
 #include "core/values.h"
 #include "events/observers.h"
 #include "events/viewport_hook.h"
+#include "host/full_screen_style.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
 
@@ -36,8 +37,6 @@ void check_menu_bar(HWND window) {
     raise_state(Event::on_menu_bar_changed, true);
   }
 }
-
-bool has_caption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 // The structures come from the window system, or from anyone's SendMessageW with a
 // null pointer, which is passed on unread.
