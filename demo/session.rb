@@ -4,7 +4,7 @@
 require "host"
 require "observers"
 
-HostSim.start(version: "17.3.116", locale: :english)
+HostSim.start(version: "17.3.116", locale: :english, pages: ["Ground floor", "First floor", "Roof"])
 require "zyl_vistrel"
 V = Zyl::Vistrel
 
@@ -115,6 +115,49 @@ show_frame["full screen"]
 end
 show_frame["windowed again"]
 V::Sketchup.remove_observer(layout_printer)
+
+# --- The bars and a toolbar container -----------------------------------------------
+section "The status bar, the scenes bar and a toolbar container"
+class BarPrinter
+  %i[swo_on_status_bar_visibility_changed swo_on_scenes_bar_visibility_changed swo_on_page_selected
+     swo_on_toolbar_container_visibility_changed swo_on_toolbar_container_filled
+     swo_on_toolbar_container_emptied].each do |event|
+    define_method(event) do |*args|
+      shown = args.map { |a| a.respond_to?(:name) ? a.name.inspect : a.inspect }
+      puts format("    %-44s %s", event, shown.join(", "))
+    end
+  end
+end
+bar_printer = BarPrinter.new
+V::Sketchup.add_observer(bar_printer)
+[["show_status_bar", false], ["show_scenes_bar", false], ["show_toolbar_container", 1, false],
+ ["show_scenes_bar", true], ["activate_scenes_bar_tab", 2], ["show_status_bar", true],
+ ["show_toolbar_container", 1, true]].each do |command, *args|
+  puts "  #{command}(#{args.join(", ")}) -> #{V::Sketchup.send(command, *args)}"
+  HostSim.pump(30) # the container events come 10 ms later, from a timer
+end
+puts "  status bar visible #{V::Sketchup.is_status_bar_visible?}, scenes bar visible " \
+     "#{V::Sketchup.is_scenes_bar_visible?}, container 1 visible #{V::Sketchup.is_toolbar_container_visible?(1)}"
+V::Sketchup.remove_observer(bar_printer)
+
+# --- A window of one's own, watched -------------------------------------------------
+section "A plug-in's own window with an observer of its own"
+class PanelObserver
+  def swo_on_window_size(_handle, width, height)
+    puts "    swo_on_window_size          #{width} x #{height}"
+  end
+
+  def swp_on_window_lbutton_down(_handle, x, y)
+    puts "    swp_on_window_lbutton_down  #{x}, #{y} (consumed)"
+    1
+  end
+end
+panel = HostSim.create_test_window("DemoPanel", 0x80000000, 0, nil, 100, 100, 300, 200)
+puts "  set_window_observer -> #{V::Sketchup.set_window_observer(panel, PanelObserver.new)}"
+V::Window.set_size(panel, 320, 240)
+HostSim.send_message(panel, Msg::WM_LBUTTONDOWN, 0, Msg.point(15, 25))
+puts "  unset_window_observer -> #{V::Sketchup.unset_window_observer(panel)}"
+HostSim.destroy_window(panel)
 
 # --- Dialogs, trays and floating toolbars ------------------------------------------
 section "Dialogs, trays and floating toolbars as groups"

@@ -25,11 +25,25 @@ void start_host() {
   zv::install_hooks();
 }
 
+// Whether a copy of the library has started in this process already: two plug-ins may
+// each carry their own binary. Only a start-up that ran to its end defines the
+// Sketchup module with its functions.
+bool started_elsewhere(VALUE vistrel) {
+  ID sketchup = rb_intern("Sketchup");
+  if (!rb_const_defined_at(vistrel, sketchup)) return false;
+  VALUE module = rb_const_get_at(vistrel, sketchup);
+  return RB_TYPE_P(module, T_MODULE) && rb_respond_to(module, rb_intern("add_observer"));
+}
+
 }  // namespace
 
 extern "C" void Init_zyl_vistrel() {
   VALUE zyl = rb_define_module("Zyl");
   VALUE vistrel = rb_define_module_under(zyl, "Vistrel");
+  // The copy that started first keeps the host's windows, their hooks and the
+  // observers; a second one would hook every window again and put its own functions,
+  // with an empty registry, in place of the first one's.
+  if (started_elsewhere(vistrel)) return;
 
   zv::init_host_cache();
   zv::register_folder_functions(vistrel);

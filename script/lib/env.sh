@@ -90,6 +90,8 @@ ZV_WINESERVER=/usr/lib/wine/wineserver
 
 ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 ZV_LIB=$ZV_BUILD/lib
+# The example plug-in as SketchUp installs it (script/package).
+ZV_PACKAGE=$ZV_BUILD/zyl_vistrel_example.rbz
 
 export WINEPREFIX=$ZV_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}

@@ -1,6 +1,7 @@
 require "test_helper"
 require "host"
 require "observers"
+require "api"
 
 HostSim.start(without: [:color])
 
@@ -11,6 +12,8 @@ class FailedLoadTest < Minitest::Test
     error = assert_raises(NameError) { require "zyl_vistrel" }
     assert_match(/Color/, error.message)
     assert_equal :Color, error.name
+    assert_empty Zyl::Vistrel.constants, "no submodule before the host cache"
+    assert_empty Zyl::Vistrel.singleton_methods(false)
 
     HostSim.configure(without: [], version: RuntimeError.new("version service down"))
     error = assert_raises(RuntimeError) { require "zyl_vistrel" }
@@ -25,6 +28,8 @@ class FailedLoadTest < Minitest::Test
     error = assert_raises(IOError) { require "zyl_vistrel" }
     assert_equal "no strings file", error.message
     refute Zyl::Vistrel.const_defined?(:Sketchup, false), "the last step did not run"
+    assert_equal [], Api.differences(%w[Vistrel Menu Window Keyboard Cursor]),
+                 "the modules defined before the failing step are whole"
 
     HostSim.configure(version: "17.3.116", strings: {})
     assert require("zyl_vistrel")

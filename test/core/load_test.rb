@@ -20,14 +20,8 @@ class LoadTest < Minitest::Test
   end
 
   def test_each_module_answers_exactly_its_functions_with_their_arities
-    Api::FUNCTIONS.each do |name, functions|
-      mod = Api.module_named(name)
-      assert_equal functions.keys.sort, mod.singleton_methods(false).map(&:to_s).sort, name
-      functions.each do |function, arity|
-        assert_equal arity, mod.method(function).arity, "#{name}.#{function}"
-        assert mod.private_method_defined?(function), "#{name}##{function} is a private instance method"
-      end
-    end
+    assert_equal 75, Api::FUNCTIONS.values.map(&:size).sum
+    assert_equal [], Api.differences
   end
 
   def test_fixed_arity_functions_raise_rubys_own_argument_error

@@ -46,6 +46,8 @@ HWND create_palette(HWND owner, const wchar_t* class_name, const wchar_t* captio
 HWND create_control(HWND parent, const wchar_t* class_name, DWORD style, Dock dock, int thickness);
 // What the main frame does for a menu command it receives (loose_windows.cpp).
 void run_frame_command(WORD command);
+// Runs a plug-in's menu item for its command (plugin_menus.cpp).
+void run_plugin_command(WORD command);
 
 // --- Ruby values --------------------------------------------------------------------
 // A window handle argument, taken as it is (no existence test).
@@ -85,5 +87,9 @@ void define_bar_messages(VALUE module);
 void define_frame_placement(VALUE module);
 void define_size_answer(VALUE module);
 void define_loose_windows(VALUE module);
+void define_paint(VALUE module);
+void define_plugin_menus(VALUE module);
+void define_process_counters(VALUE module);
+void define_message_load(VALUE module);
 
 }  // namespace host_sim

@@ -25,7 +25,7 @@ LRESULT CALLBACK utility_window_proc(HWND window, UINT msg, WPARAM wparam, LPARA
     case kEchoWparam:
       return static_cast<LRESULT>(wparam);
     case WM_NCDESTROY:
-      message_log(window).clear();
+      forget_window(window);  // its log goes with it, not only the messages in it
       break;
   }
   return DefWindowProcW(window, msg, wparam, lparam);

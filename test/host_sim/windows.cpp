@@ -19,6 +19,7 @@ LRESULT CALLBACK sim_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lp
       return 0;
     case WM_COMMAND:
       run_frame_command(LOWORD(wparam));
+      run_plugin_command(LOWORD(wparam));
       break;
     case WM_NCDESTROY:
       forget_window(window);

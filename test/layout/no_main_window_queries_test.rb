@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "cursor_lock"
 
 # A host without any window: the handles are nil and the viewport's client area is all
 # zero (never numbers read from an unset rectangle).
@@ -11,6 +12,8 @@ STRAY_VIEW = HostSim.create_test_window(HostSim.window_classes[:view], WS_POPUP,
 require "zyl_vistrel"
 
 class NoMainWindowQueriesTest < Minitest::Test
+  include CursorLock
+
   S = Zyl::Vistrel::Sketchup
 
   def test_the_handles_are_nil

@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "cursor_lock"
 
 # The host replaces its view without telling the main frame (the new view does not
 # notify its parent): every query of the viewport finds the new one once the stored
@@ -8,6 +9,8 @@ HostSim.start(version: "17.3.116")
 require "zyl_vistrel"
 
 class ReplacedViewportTest < Minitest::Test
+  include CursorLock
+
   S = Zyl::Vistrel::Sketchup
   WS_EX_NOPARENTNOTIFY = 0x4
   WS_EX_CLIENTEDGE = 0x200

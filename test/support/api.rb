@@ -1,4 +1,4 @@
-# The library's Ruby surface as built so far: module => { function => arity }.
+# The library's whole Ruby surface: module => { function => arity }.
 module Api
   FUNCTIONS = {
     "Vistrel" => { "get_folder_path" => 1 },
@@ -41,5 +41,22 @@ module Api
 
   def self.module_named(name)
     name == "Vistrel" ? Zyl::Vistrel : Zyl::Vistrel.const_get(name)
+  end
+
+  # How the named modules differ from their rows: [] when each answers exactly its
+  # functions, each with its arity, also as a private instance method.
+  def self.differences(names = FUNCTIONS.keys)
+    names.flat_map do |name|
+      functions = FUNCTIONS.fetch(name)
+      mod = module_named(name)
+      found = mod.singleton_methods(false).map(&:to_s).sort
+      next ["#{name}: has #{found - functions.keys}, lacks #{functions.keys - found}"] unless found == functions.keys.sort
+      functions.flat_map do |function, arity|
+        problems = []
+        problems << "#{name}.#{function} arity #{mod.method(function).arity}" unless mod.method(function).arity == arity
+        problems << "#{name}##{function} not private" unless mod.private_method_defined?(function)
+        problems
+      end
+    end
   end
 end

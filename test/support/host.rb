@@ -7,6 +7,7 @@ require "zyl_host_sim"
 require "host_locales"
 require "host_generations"
 require "host_ruby_api"
+require "host_extensions"
 
 module HostSim
   MAIN_FRAME_CLASS = Generations::MAIN_FRAME_CLASS
@@ -67,6 +68,7 @@ module HostSim
       @generation = @config[:generation] || version_number(@config[:version])
       @window_classes = Generations.classes(@generation).merge(@config[:classes])
       define_ruby_api
+      define_extension_api
       @windows = {}
       build_windows if @config[:main_window]
       @main_window = @windows[:main_window]

@@ -265,6 +265,39 @@ module ToolbarContainerCases
       end
     end
   end
+  CONTAINER_EVENTS = %i[swo_on_toolbar_container_visibility_changed swo_on_toolbar_container_filled
+                        swo_on_toolbar_container_emptied].freeze
+
+  # The commands' changes reach the observers through the container hooks, 10 ms later:
+  # after a pump, never from inside the command.
+  def test_the_commands_changes_arrive_as_deferred_events
+    observer = Observers::Recorder.new(:containers, *CONTAINER_EVENTS)
+    arrange
+    H.pump(40)
+    sketchup.add_observer(observer)
+    Observers.clear
+    assert sketchup.show_toolbar_container(6, false)
+    assert_empty Observers.events(:containers), "nothing from inside the command"
+    H.pump(60)
+    hidden = (1..4).map { |n| [:swo_on_toolbar_container_visibility_changed, [n, false]] }
+    assert_equal hidden, Observers.events(:containers), "still holding visible toolbars: no emptied event"
+
+    Observers.clear
+    assert sketchup.show_toolbar_container(2, true)
+    H.pump(60)
+    assert_equal [[:swo_on_toolbar_container_visibility_changed, [2, true]]], Observers.events(:containers)
+
+    # A shown container whose toolbars were all hidden is fitted to nothing (from 13),
+    # and its fill check then finds it empty; before 13 it keeps its size.
+    Observers.clear
+    toolbars(1).each { |t| set_shown(t, false) }
+    assert_equal fits?, sketchup.show_toolbar_container(2, true)
+    assert_empty Observers.events(:containers)
+    H.pump(60)
+    assert_equal(fits? ? [[:swo_on_toolbar_container_emptied, [2]]] : [], Observers.events(:containers))
+  ensure
+    sketchup.remove_observer(observer)
+  end
 end
 
 # The commands on a host that has fewer than four containers, one of them destroyed
@@ -309,4 +342,5 @@ module MissingContainerCases
     assert sketchup.show_toolbar_container(5, true, false)
     assert H.visible?(first)
   end
+
 end

@@ -1,11 +1,14 @@
 require "test_helper"
 require "host"
+require "cursor_lock"
 
 # The view has a sunken edge: its client area starts inside its window rectangle.
 HostSim.start(version: "17.3.116", view_border: true)
 require "zyl_vistrel"
 
 class CursorTest < Minitest::Test
+  include CursorLock
+
   C = Zyl::Vistrel::Cursor
 
   def put_cursor(x, y)

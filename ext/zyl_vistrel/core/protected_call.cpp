@@ -8,9 +8,30 @@ namespace {
 const char kNonLocalExitStopped[] =
     "Zyl::Vistrel: a non-local exit (throw, break or return) was stopped at a window procedure";
 
+struct Reading {
+  VALUE receiver;
+  ID method;
+};
+
+VALUE read(VALUE data) {
+  const Reading& r = *reinterpret_cast<const Reading*>(data);
+  return rb_funcall(r.receiver, r.method, 0);
+}
+
+// receiver.method, or `fallback` when that call does not return.
+VALUE read_or(VALUE receiver, ID method, VALUE fallback) {
+  Reading r = {receiver, method};
+  int state = 0;
+  VALUE value = rb_protect(read, reinterpret_cast<VALUE>(&r), &state);
+  if (state == 0) return value;
+  rb_set_errinfo(Qnil);
+  return fallback;
+}
+
+// An exception whose message cannot be read is still reported, by its class's name.
 VALUE write_exception(VALUE exception) {
-  VALUE lines[2] = {rb_funcall(exception, host_api.id_message, 0),
-                    rb_funcall(exception, host_api.id_backtrace, 0)};
+  VALUE lines[2] = {read_or(exception, host_api.id_message, rb_class_name(rb_obj_class(exception))),
+                    read_or(exception, host_api.id_backtrace, Qnil)};
   rb_io_puts(2, lines, rb_stderr);
   return Qnil;
 }

@@ -34,9 +34,25 @@ LRESULT pass_on(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM 
   return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
 }
 
+// The bar is gone: its handle and procedure are forgotten, and the bar counts as
+// missing from now on.
+LRESULT forget_bar(HWND& bar, WNDPROC& saved, UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND window = bar;
+  WNDPROC procedure = saved;
+  bar = nullptr;
+  saved = nullptr;
+  return pass_on(procedure, window, message, wparam, lparam);
+}
+
 }  // namespace
 
+// Each hook acts only for its own bar: called for another window, by a procedure that
+// kept it, it answers 0 and calls nothing.
 LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (window != host.scenes_bar || window == nullptr) return 0;
+  if (message == WM_NCDESTROY) {
+    return forget_bar(host.scenes_bar, host.scenes_bar_proc, message, wparam, lparam);
+  }
   if (message == WM_WINDOWPOSCHANGED) {
     check_window_pos(Event::on_scenes_bar_visibility_changed, lparam);
   }
@@ -44,6 +60,10 @@ LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARA
 }
 
 LRESULT CALLBACK status_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (window != host.status_bar || window == nullptr) return 0;
+  if (message == WM_NCDESTROY) {
+    return forget_bar(host.status_bar, host.status_bar_proc, message, wparam, lparam);
+  }
   if (message == WM_WINDOWPOSCHANGED) {
     check_window_pos(Event::on_status_bar_visibility_changed, lparam);
   } else if (message == WM_STYLECHANGED) {

@@ -43,9 +43,9 @@ bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved) {
 }
 
 void install_hooks() {
+  install_hook(host.main_window, main_window_hook, host.main_window_proc);
+  if (host.viewport != nullptr) hook_view(host.viewport);
   const HookSlot slots[] = {
-    {host.main_window, &host.main_window_proc, main_window_hook},
-    {host.viewport, &host.viewport_proc, viewport_hook},
     {host.scenes_tabs, &host.scenes_tabs_proc, scenes_tabs_hook},
     {host.status_bar, &host.status_bar_proc, status_bar_hook},
     {host.scenes_bar, &host.scenes_bar_proc, scenes_bar_hook},

@@ -3,9 +3,9 @@
 #include <shlwapi.h>
 
 #include "core/values.h"
-#include "events/hooks.h"
 #include "events/observers.h"
 #include "events/viewport_hook.h"
+#include "host/full_screen_style.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
 
@@ -38,10 +38,10 @@ void check_menu_bar(HWND window) {
   }
 }
 
-bool has_caption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
-
+// The structures come from the window system, or from anyone's SendMessageW with a
+// null pointer, which is passed on unread.
 void check_caption(WPARAM which, const STYLESTRUCT* change) {
-  if (static_cast<int>(which) == GWL_EXSTYLE) return;
+  if (change == nullptr || static_cast<int>(which) == GWL_EXSTYLE) return;
   bool before = has_caption(change->styleOld), after = has_caption(change->styleNew);
   if (before && !after) raise_state(Event::on_switch_full_screen, true);
   if (!before && after) raise_state(Event::on_switch_full_screen, false);
@@ -61,13 +61,29 @@ void adopt_new_view(HWND child) {
   host.viewport = child;
   // Hooked only while the viewport hook is in use; a second notice for the same view
   // finds it hooked already and changes nothing.
-  if (host.viewport_proc != nullptr) install_hook(child, viewport_hook, host.viewport_proc);
+  if (viewport_hook_in_use()) hook_view(child);
+}
+
+// The main window is gone: its handle, its procedure and its menu (destroyed with it
+// while it was attached) are forgotten, and the library answers as for a host without
+// a main window from now on.
+LRESULT forget_main_window(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WNDPROC saved = host.main_window_proc;
+  host.main_window = nullptr;
+  host.main_window_proc = nullptr;
+  host.menu_bar = nullptr;
+  return CallWindowProcW(saved, window, message, wparam, lparam);
 }
 
 }  // namespace
 
 LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // Called for another window, by a procedure that kept this one: nothing here is that
+  // window's, neither the events nor the saved procedure.
+  if (window != host.main_window || window == nullptr) return 0;
   switch (message) {
+    case WM_NCDESTROY:
+      return forget_main_window(window, message, wparam, lparam);
     case WM_WINDOWPOSCHANGED:
       check_menu_bar(window);
       break;
@@ -82,7 +98,7 @@ LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     case WM_SIZING:
     case WM_MOVING:
-      raise_rect(Event::on_size_move, *reinterpret_cast<const RECT*>(lparam));
+      if (lparam != 0) raise_rect(Event::on_size_move, *reinterpret_cast<const RECT*>(lparam));
       break;
     case WM_ENTERSIZEMOVE:
     case WM_EXITSIZEMOVE: {
@@ -92,6 +108,8 @@ LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     }
   }
+  // An observer may have destroyed the window meanwhile, and its procedure is forgotten.
+  if (window != host.main_window) return 0;
   return CallWindowProcW(host.main_window_proc, window, message, wparam, lparam);
 }
 

@@ -17,7 +17,9 @@ namespace {
 // - registry_generation counts every change. While it equals the generation a delivery
 //   began with, every observer of the snapshot is still registered; once it differs,
 //   each observer is looked up in the registry again before its call, so one removed
-//   during the delivery is not called.
+//   during the delivery is not called. The lookup is by identity: the very object
+//   registered is the one removed, and no observer's own == (which may raise) decides
+//   whether another observer still gets the event.
 // - The first-responder shortcut: the delivery first looks for the first observer that
 //   responds to the event's method. When none does, no argument is copied and nothing
 //   else runs. When one does, the walk starts over at 0 with the observers as they are
@@ -30,6 +32,15 @@ const int kMaxEventArguments = 8;
 
 uint64_t registry_generation = 0;
 int deliveries_under_way = 0;
+
+const char kNestingReport[] =
+    "Zyl::Vistrel: an event nested %d deep in other events was not delivered";
+
+VALUE write_nesting_report(VALUE) {
+  VALUE line = rb_sprintf(kNestingReport, kMaxNestedDeliveries);
+  rb_io_puts(1, &line, rb_stderr);
+  return Qnil;
+}
 
 // The registry, ready to be changed.
 VALUE registry_for_change() {
@@ -72,6 +83,15 @@ VALUE report_observer_error(VALUE data, VALUE exception) {
   rb_rescue2(ZV_RESCUE_BODY(call_swo_error), reinterpret_cast<VALUE>(&report),
              ZV_RESCUE_HANDLER(print_swo_error_failure), Qnil, rb_eException, static_cast<VALUE>(0));
   return Qtrue;
+}
+
+// Whether the very object is in the registry.
+bool is_registered(VALUE observer) {
+  VALUE registry = host.observers;
+  for (long i = 0; i < RARRAY_LEN(registry); ++i) {
+    if (rb_ary_entry(registry, i) == observer) return true;
+  }
+  return false;
 }
 
 // The state of one delivery, kept outside the protected call so that it can resume
@@ -118,7 +138,7 @@ VALUE deliver(VALUE data) {
   }
   for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
     VALUE observer = rb_ary_entry(d.snapshot, d.index);
-    if (registry_generation != d.generation && !RTEST(rb_ary_includes(host.observers, observer))) {
+    if (registry_generation != d.generation && !is_registered(observer)) {
       continue;  // removed during this delivery
     }
     if (!responds(d, observer)) continue;
@@ -153,8 +173,27 @@ VALUE call_observer_protected(const ObserverCall& call) {
                     data, rb_eException, static_cast<VALUE>(0));
 }
 
+// Whether the deliveries under way refused one already: a chain of them is reported
+// once, however often it comes back to the limit while it unwinds.
+bool nesting_reported = false;
+
+bool begin_delivery() {
+  if (deliveries_under_way >= kMaxNestedDeliveries) {
+    if (!nesting_reported) run_protected(write_nesting_report, Qnil);
+    nesting_reported = true;
+    return false;
+  }
+  ++deliveries_under_way;
+  return true;
+}
+
+void end_delivery() {
+  if (--deliveries_under_way == 0) nesting_reported = false;
+}
+
 bool dispatch_event(Event event, int argc, const VALUE* argv) {
   if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
+  if (!begin_delivery()) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
@@ -162,9 +201,8 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   // Anything that escapes an observer call (an exception of respond_to? or ==, a throw
   // or a break) stops the walk at the current observer; it is reported, and the walk
   // goes on from the next one.
-  ++deliveries_under_way;
   while (!run_protected(deliver, reinterpret_cast<VALUE>(&d))) ++d.index;
-  --deliveries_under_way;
+  end_delivery();
   RB_GC_GUARD(d.snapshot);
   return !(d.consumed && is_consumable(event));
 }

@@ -13,6 +13,18 @@ namespace zv {
 // the Integer 1.
 bool dispatch_event(Event event, int argc, const VALUE* argv);
 
+// Deliveries nest when an observer's command raises further events before its event
+// returns. Beyond this depth an event is not delivered, as if no observer were
+// registered, and one fixed line on $stderr says so: an observer that answers an event
+// with a command raising it again would otherwise recurse until the stack runs out.
+const int kMaxNestedDeliveries = 16;
+
+// Begins a delivery: false, after the report, when kMaxNestedDeliveries are under way
+// already (a chain of nested deliveries is reported once). Each begin that returned
+// true is followed by one end_delivery.
+bool begin_delivery();
+void end_delivery();
+
 // One call of an observer's method.
 struct ObserverCall {
   VALUE receiver;

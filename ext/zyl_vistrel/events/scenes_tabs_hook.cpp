@@ -61,6 +61,16 @@ bool press_tab(HWND tabs, LPARAM lparam) {
 }  // namespace
 
 LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // Called for another window, by a procedure that kept this one: nothing here is that
+  // window's.
+  if (window != host.scenes_tabs || window == nullptr) return 0;
+  if (message == WM_NCDESTROY) {
+    // The tab control is gone: forgotten, the scenes bar counts as having none.
+    WNDPROC saved = host.scenes_tabs_proc;
+    host.scenes_tabs = nullptr;
+    host.scenes_tabs_proc = nullptr;
+    return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
+  }
   bool go_on = true;
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -87,7 +97,8 @@ LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     }
   }
-  if (go_on && host.scenes_tabs_proc != nullptr) {
+  // An observer may have destroyed the control meanwhile: the procedure is read again.
+  if (go_on && host.scenes_tabs == window && host.scenes_tabs_proc != nullptr) {
     return CallWindowProcW(host.scenes_tabs_proc, window, message, wparam, lparam);
   }
   return 0;

@@ -11,12 +11,26 @@ namespace {
 
 const UINT kDelay = 10;  // milliseconds
 
-// The container's slot in toolbar_containers; 0 for a window in none of them.
+// The container's slot in toolbar_containers; -1 for a window in none of them.
 int container_slot(HWND window) {
   for (int i = 0; i < 4; ++i) {
-    if (host.toolbar_containers[i] == window) return i;
+    if (window != nullptr && host.toolbar_containers[i] == window) return i;
   }
-  return 0;
+  return -1;
+}
+
+// The container is gone: its slot is emptied (hidden and empty, as a slot the host
+// never filled) and its pending fill checks are cancelled. A visibility event on its
+// way still comes: it was hidden.
+LRESULT forget_container(int slot, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WNDPROC saved = host.container_procs[slot];
+  host.toolbar_containers[slot] = nullptr;
+  host.container_procs[slot] = nullptr;
+  host.container_visible[slot] = host.container_filled[slot] = false;
+  cancel_timer(host.fill_check_timers[slot]);
+  cancel_timer(host.fill_check_timers[slot + 4]);
+  host.fill_check_timers[slot] = host.fill_check_timers[slot + 4] = 0;
+  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
 }
 
 // A size with no width or no height hints that the container lost its last visible
@@ -55,7 +69,12 @@ void check_window_pos(int slot, const WINDOWPOS* change) {
 
 LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   int slot = container_slot(window);
+  // Called for another window, by a procedure that kept this one: nothing here is that
+  // window's.
+  if (slot < 0) return 0;
   switch (message) {
+    case WM_NCDESTROY:
+      return forget_container(slot, window, message, wparam, lparam);
     case WM_SIZE:
       check_size(slot, lparam);
       break;

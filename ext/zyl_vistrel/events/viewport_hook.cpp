@@ -1,8 +1,11 @@
 #include "events/viewport_hook.h"
 
+#include <map>
+
 #include "core/timers.h"
 #include "core/values.h"
 #include "events/event_arguments.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
@@ -11,6 +14,18 @@ namespace zv {
 namespace {
 
 const UINT kReplayDelay = 10;  // milliseconds
+
+// Every live view the hook is on, with the procedure it replaced there. A view stays
+// until it is destroyed: one the host replaced by a newer view may still get messages,
+// which go on to its own procedure (host.viewport_proc is the latest view's).
+std::map<HWND, WNDPROC> hooked_views;
+
+// The view is gone: it is forgotten, and so is the viewport handle when it named it.
+LRESULT forget_view(HWND window, WNDPROC saved, UINT message, WPARAM wparam, LPARAM lparam) {
+  hooked_views.erase(window);
+  if (host.viewport == window) host.viewport = nullptr;
+  return CallWindowProcW(saved, window, message, wparam, lparam);
+}
 
 bool key_is_down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -32,8 +47,9 @@ void arm_shortcut_replay(int vk) {
   host.replay_timer = start_timer(kReplayDelay, replay_timer_proc);
 }
 
+// A null structure (anyone's SendMessageW) is passed on unread.
 void check_border(WPARAM which, const STYLESTRUCT* change) {
-  if (static_cast<int>(which) == GWL_STYLE) return;
+  if (change == nullptr || static_cast<int>(which) == GWL_STYLE) return;
   bool before = (change->styleOld & WS_EX_CLIENTEDGE) != 0;
   bool after = (change->styleNew & WS_EX_CLIENTEDGE) != 0;
   if (before == after) return;
@@ -44,6 +60,14 @@ void check_border(WPARAM which, const STYLESTRUCT* change) {
 }  // namespace
 
 LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto hooked = hooked_views.find(window);
+  // Called for a window this hook is not on, by a procedure that kept it: nothing here
+  // is that window's.
+  if (hooked == hooked_views.end()) return 0;
+  WNDPROC saved = hooked->second;
+  if (message == WM_NCDESTROY) return forget_view(window, saved, message, wparam, lparam);
+  if (window != host.viewport) return CallWindowProcW(saved, window, message, wparam, lparam);
+
   bool go_on = true;
   switch (message) {
     case WM_SIZE: {
@@ -91,11 +115,24 @@ LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM 
                           host.viewport_mouse_pos[1]);
       break;
   }
-  if (go_on && host.viewport_proc != nullptr) {
-    return CallWindowProcW(host.viewport_proc, window, message, wparam, lparam);
+  // The observers may have changed the views meanwhile: the saved procedure is read again.
+  hooked = hooked_views.find(window);
+  if (go_on && hooked != hooked_views.end()) {
+    return CallWindowProcW(hooked->second, window, message, wparam, lparam);
   }
   return 0;
 }
+
+bool hook_view(HWND view) {
+  if (hooked_views.count(view) != 0) return true;
+  WNDPROC saved = nullptr;
+  if (!install_hook(view, viewport_hook, saved) || saved == nullptr) return false;
+  hooked_views[view] = saved;
+  host.viewport_proc = saved;
+  return true;
+}
+
+bool viewport_hook_in_use() { return host.viewport_proc != nullptr; }
 
 void replay_timer_proc(UINT_PTR id, int, const VALUE*) {
   if (id != host.replay_timer) return;  // superseded by a later release

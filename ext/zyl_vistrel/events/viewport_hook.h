@@ -9,6 +9,15 @@ namespace zv {
 
 LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+// Puts the hook on a view: the one found at start-up, and every newer view the main
+// window hears of while the hook is in use. Each view keeps its own saved procedure;
+// only the current viewport raises events, an older view still hooked passes its
+// messages on. Whether the hook is on the view afterwards.
+bool hook_view(HWND view);
+
+// Whether a view was ever hooked.
+bool viewport_hook_in_use();
+
 // The one-shot timer action that sends a pending shortcut's command 10 ms after its key
 // went up, unless the host ran that command meanwhile or a later release replaced it.
 void replay_timer_proc(UINT_PTR id, int argc, const VALUE* argv);

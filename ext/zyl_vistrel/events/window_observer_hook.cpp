@@ -47,9 +47,18 @@ LRESULT pass_on(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM 
 
 LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   WindowObserverRecord* record = find_window_observer(window);
-  if (record == nullptr) return 0;
+  // No record, or the record of a destroyed window: a procedure that kept the hook
+  // called it for a window it does not watch (or for a new window that took the old
+  // one's handle), and nothing here is that window's.
+  if (record == nullptr || record->saved_proc == nullptr) return 0;
   // Taken now: the observer may end the observation, which frees the record.
   WNDPROC saved = record->saved_proc;
+  if (message == WM_NCDESTROY) {
+    // The record stays until unset_window_observer or the next set_window_observer
+    // forgets it, but no message reaches the destroyed window's procedure through it.
+    record->saved_proc = nullptr;
+    return pass_on(saved, window, message, wparam, lparam);
+  }
   if (!record->active) return pass_on(saved, window, message, wparam, lparam);
 
   // Event::count stands for no event: the message only passes on.
@@ -91,8 +100,12 @@ LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, 
   }
   // Nothing Ruby does may unwind through this procedure: an exception goes to the
   // observer's swo_error (or $stderr), a throw or a break is stopped and reported.
-  if (e.event != Event::count) run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
-  if (e.consumed) return 0;
+  if (e.event != Event::count && begin_delivery()) {
+    run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
+    end_delivery();
+  }
+  // The observer may have destroyed its window: the saved procedure was that window's.
+  if (e.consumed || !IsWindow(window)) return 0;
   return pass_on(saved, window, message, wparam, lparam);
 }
 

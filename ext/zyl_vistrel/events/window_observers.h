@@ -13,7 +13,8 @@ namespace zv {
 // no object the collector keeps for it.
 struct WindowObserverRecord {
   VALUE observer;
-  WNDPROC saved_proc;  // the window's procedure just before the hook went in
+  WNDPROC saved_proc;  // the window's procedure just before the hook went in; null once
+                       // the window is destroyed
   int last_x;          // the last mouse move, client coordinates
   int last_y;
   bool mouse_outside;  // a mouse leave came; the next move is an enter

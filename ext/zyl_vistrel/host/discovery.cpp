@@ -122,14 +122,11 @@ void build_dialog_captions() {
 
 void ensure_viewport() {
   if (IsWindow(host.viewport)) return;
-  // The view is a child of the main window. Without one, FindWindowExW would search the
-  // desktop's windows, those of every program, and could hand back another's.
-  if (host.main_window == nullptr) {
-    host.viewport = nullptr;
-    return;
-  }
-  host.viewport = FindWindowExW(host.main_window, nullptr, viewport_class_name(host_version),
-                                nullptr);
+  // Without a main window there is nothing to search: the children of the null window
+  // would be every top-level window.
+  host.viewport = host.main_window == nullptr
+                      ? nullptr
+                      : FindWindowExW(host.main_window, nullptr, viewport_class_name(host_version), nullptr);
 }
 
 bool is_toolbar(HWND window) {
@@ -137,6 +134,8 @@ bool is_toolbar(HWND window) {
 }
 
 bool is_container_filled(HWND container) {
+  // The children of the null window would be every top-level window.
+  if (container == nullptr) return false;
   bool filled = false;
   EnumChildWindows(container, find_visible_toolbar, reinterpret_cast<LPARAM>(&filled));
   return filled;

@@ -25,6 +25,7 @@ struct DeferredEvent {
 
 struct HostState {
   // The host's windows, found once at start-up; only `viewport` is ever searched again.
+  // A hooked window is forgotten (null) once it is destroyed.
   HWND main_window = nullptr;
   HWND viewport = nullptr;
   HMENU menu_bar = nullptr;  // the menu as found at start, to put back a removed one
@@ -37,6 +38,7 @@ struct HostState {
   DWORD process_id = 0;
 
   // The window procedures the hooks replaced; null while a window is not hooked.
+  // `viewport_proc` is the latest view's (the viewport hook keeps each view's own).
   WNDPROC main_window_proc = nullptr;
   WNDPROC viewport_proc = nullptr;
   WNDPROC container_procs[4] = {};

@@ -2,6 +2,7 @@
 
 #include "core/gdi_holders.h"
 #include "core/values.h"
+#include "host/full_screen_style.h"
 #include "host/host_state.h"
 
 namespace zv {
@@ -25,8 +26,6 @@ const UINT kLeaveFlags = kEnterFlags | SWP_NOMOVE | SWP_NOSIZE;
 
 enum RestoreMode { kRestoreNormal = 0, kRestoreMaximized = 1 };
 enum MonitorMode { kNearestMonitor = 1, kAllMonitors = 2 };
-
-bool has_caption(uint64_t style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 uint64_t main_window_style() {
   return static_cast<uint64_t>(GetWindowLongPtrW(host.main_window, GWL_STYLE));

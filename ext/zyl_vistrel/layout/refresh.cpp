@@ -9,8 +9,11 @@ bool refresh_main_window() {
   EnableWindow(host.main_window, FALSE);
   LRESULT result = SendMessageW(host.main_window, WM_SIZE, SIZE_RESTORED, 0);
   EnableWindow(host.main_window, enabled);
-  RedrawWindow(host.main_window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  // Never the null window: that would repaint the whole desktop.
+  if (IsWindow(host.main_window)) {
+    RedrawWindow(host.main_window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  }
   return result == 0;
 }
 
