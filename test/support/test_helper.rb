@@ -19,6 +19,11 @@ module Minitest
     def report
       $stdout.puts "ZV-RESULT passed=#{@passed} failed=#{@failed} skipped=#{@skipped}"
       $stdout.flush
+      ZvResultReporter.failed = @failed
+    end
+
+    class << self
+      attr_accessor :failed
     end
   end
 
@@ -29,6 +34,17 @@ module Minitest
 end
 
 require "minitest/autorun"
+
+# Once the results are out (the last after_run: this one was registered first), the
+# process ends without Ruby's teardown of its VM. Under heavy parallel load Wine now and
+# then crashes (SIGSEGV) in that teardown after every test has passed; the results are
+# what a run is judged by, and they are written and flushed by then.
+Minitest.after_run do
+  $stdout.flush
+  $stderr.flush
+  failed = Minitest::ZvResultReporter.failed
+  Process.exit!(failed.zero? ? 0 : 1) unless failed.nil?
+end
 
 module ZvAssertions
   # Asserts the block raises exactly `klass` with exactly `message`.
