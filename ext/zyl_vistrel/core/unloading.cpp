@@ -1,0 +1,7 @@
+#include "core/unloading.h"
+
+namespace zv {
+
+volatile bool library_unloading = false;
+
+}  // namespace zv
