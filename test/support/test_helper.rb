@@ -36,20 +36,17 @@ end
 require "minitest/autorun"
 
 # Once the results are out (the last after_run: this one was registered first), the
-# process ends without Ruby's teardown of its VM; the results are written and flushed by
-# then.
+# process ends at once, without Ruby's teardown of its VM or the system's ordinary exit
+# (see HostSim.end_process); the results are written and flushed by then.
 Minitest.after_run do
-  # The windows still left are destroyed now, while the simulator, the library and Ruby
-  # are whole: the system would otherwise send them their last messages at process exit,
-  # after the libraries' own teardown.
-  if defined?(HostSim) && HostSim.respond_to?(:enum_all_top_level)
-    HostSim.enum_all_top_level.select { |w| HostSim.window_process_id(w) == Process.pid }
-           .each { |w| HostSim.destroy_window(w) if HostSim.window?(w) }
-  end
   $stdout.flush
   $stderr.flush
   failed = Minitest::ZvResultReporter.failed
-  Process.exit!(failed.zero? ? 0 : 1) unless failed.nil?
+  unless failed.nil?
+    status = failed.zero? ? 0 : 1
+    HostSim.end_process(status) if defined?(HostSim) && HostSim.respond_to?(:end_process)
+    Process.exit!(status)
+  end
 end
 
 module ZvAssertions
