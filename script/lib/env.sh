@@ -84,6 +84,7 @@ zv_single_ruby() {
 }
 
 ZV_WINEPREFIX=$ZV_CACHE/wineprefix
+ZV_COLLECTOR_WINEPREFIX=$ZV_CACHE/wineprefix-collector  # script/test's collector runs
 ZV_WINE=/usr/lib/wine/wine64
 ZV_WINESERVER=/usr/lib/wine/wineserver
 

@@ -5,6 +5,10 @@ require "cursor_lock"
 # A host without any window: the handles are nil and the viewport's client area is all
 # zero (never numbers read from an unset rectangle).
 HostSim.start(version: "17.3.116", main_window: false)
+# A top-level window of the view's class is no viewport without a main window to hold
+# it; nor is one of another program, which the search would meet just the same.
+WS_POPUP = 0x8000_0000
+STRAY_VIEW = HostSim.create_test_window(HostSim.window_classes[:view], WS_POPUP, 0, nil, 0, 0, 50, 40)
 require "zyl_vistrel"
 
 class NoMainWindowQueriesTest < Minitest::Test

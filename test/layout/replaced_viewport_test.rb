@@ -31,8 +31,14 @@ class ReplacedViewportTest < Minitest::Test
     [left, top, left + width, top + height]
   end
 
-  def test_each_viewport_query_searches_again_for_a_view_that_is_gone
+  # The cursor is the whole window system's, which other test processes move too: it is
+  # put in place just before it is read.
+  def cursor_in_viewport
     HostSim.set_cursor_pos(500, 400)
+    Zyl::Vistrel::Cursor.get_pos(2)
+  end
+
+  def test_each_viewport_query_searches_again_for_a_view_that_is_gone
     queries = {
       get_viewport: ->(view) { view },
       get_viewport_rect: ->(view) { client_area(view) },
@@ -43,7 +49,7 @@ class ReplacedViewportTest < Minitest::Test
     }
     queries.each_with_index do |(query, expected), i|
       view = replace_view([30 + 11 * i, 40 + 7 * i, 401 + 20 * i, 301 + 10 * i])
-      result = query == :cursor_in_viewport ? Zyl::Vistrel::Cursor.get_pos(2) : S.public_send(query)
+      result = query == :cursor_in_viewport ? cursor_in_viewport : S.public_send(query)
       assert_equal expected.call(view), result, query
       assert_equal view, S.get_viewport
     end

@@ -40,3 +40,4 @@ module ZvAssertions
   end
 end
 Minitest::Test.include(ZvAssertions)
+require "collector"
