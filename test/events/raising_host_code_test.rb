@@ -104,13 +104,13 @@ class RaisingHostCodeTest < Minitest::Test
   # An observer that fails on `event` as `mode` says; swo_error's arguments go to
   # `errors`.
   def failing_observer(event, mode, errors)
-    spec = MODES.fetch(mode)
+    failure = MODES.fetch(mode)
     observer = Object.new
-    body = spec.fetch(:event, ->(_event) {})
+    body = failure.fetch(:event, ->(_event) {})
     observer.define_singleton_method(event) { |*| body.call(event) }
-    handler = spec[:swo_error]
+    handler = failure[:swo_error]
     observer.define_singleton_method(:swo_error) { |e| handler.call(errors, e) } if handler
-    liar = spec[:respond_to]
+    liar = failure[:respond_to]
     observer.define_singleton_method(:respond_to?) { |name, *| liar.call(name) } if liar
     observer
   end

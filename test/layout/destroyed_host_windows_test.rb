@@ -50,7 +50,6 @@ class DestroyedHostWindowsTest < Minitest::Test
     HOOKED.each_value { |w| HostSim.clear_subclass_messages(w) }
     Observers.clear
     destroyed.each do |role|
-      next unless HOOKS[role]
       STRAY_MESSAGES.each do |message|
         assert_equal 0, HostSim.call_window_proc(HOOKS[role], HOOKED[role], *message),
                      "#{label}: #{role} #{message.inspect}"
