@@ -83,6 +83,12 @@ end
 # been yet, one added is first called at the next event. Event methods run inside
 # the host's window procedures, which wait for them: keep them short.
 #
+# An event method must not call `GC.compact`, and the host's Ruby must not run with
+# `GC.auto_compact = true`: Ruby 3's compaction takes the faults of its read barrier in
+# the process's unhandled-exception filter, which the system never reaches from inside
+# a window procedure, and Ruby stops with "[BUG] object allocation during garbage
+# collection phase". Compactions between events are safe.
+#
 # @note This class is documentation: the library neither defines nor needs it.
 # @see Zyl::Vistrel::Sketchup.add_observer
 # @see ExampleWindowObserver ExampleWindowObserver, the events of one window
@@ -380,7 +386,8 @@ end
 # observer's {#swo_error} or to `$stderr`, as for {ExampleObserver}, and count as not
 # consumed. From inside an event the observer may call any function of the library,
 # {Zyl::Vistrel::Sketchup.unset_window_observer} for its own window included: the
-# message at hand still goes on to the window, unless the event consumed it.
+# message at hand still goes on to the window, unless the event consumed it. As for
+# {ExampleObserver}, an event method must not compact the heap (`GC.compact`).
 #
 # Positions are the window's client coordinates, and may be negative.
 #
