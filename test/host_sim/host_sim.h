@@ -36,6 +36,9 @@ void lay_out_children(HWND parent);
 Dock dock_arg(VALUE symbol);
 
 // --- window kinds (windows.cpp, common_controls.cpp): one function each --------------
+// Registers a window class of the simulator's on its first use with this procedure.
+void ensure_window_class(const wchar_t* class_name, WNDPROC procedure, UINT style,
+                         HBRUSH background);
 HWND create_main_frame(const wchar_t* class_name, const wchar_t* caption, HMENU menu);
 // A plain child of a simulator class; `dock` decides its place in the parent's layout.
 HWND create_child(HWND parent, const wchar_t* class_name, Dock dock, int thickness, bool visible,

@@ -37,17 +37,8 @@ LRESULT CALLBACK loose_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM 
 }
 
 void ensure_loose_class(const wchar_t* class_name) {
-  static std::set<std::wstring> registered;
-  if (!registered.insert(class_name).second) return;
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = loose_window_proc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = class_name;
-  RegisterClassExW(&wc);
+  ensure_window_class(class_name, loose_window_proc, CS_DBLCLKS,
+                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
 // A modeless dialog box closes the way the host's do: WM_CLOSE destroys it. It takes

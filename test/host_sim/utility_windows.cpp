@@ -3,7 +3,6 @@
 // through Win32 of what the library's calls changed.
 #include "host_sim.h"
 
-#include <set>
 #include <string>
 
 #include "core/values.h"
@@ -32,16 +31,8 @@ LRESULT CALLBACK utility_window_proc(HWND window, UINT msg, WPARAM wparam, LPARA
 }
 
 void ensure_utility_class(const wchar_t* class_name) {
-  static std::set<std::wstring> registered;
-  if (!registered.insert(class_name).second) return;
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = utility_window_proc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = CreateSolidBrush(kInitialBackground);
-  wc.lpszClassName = class_name;
-  RegisterClassExW(&wc);
+  static HBRUSH background = CreateSolidBrush(kInitialBackground);
+  ensure_window_class(class_name, utility_window_proc, 0, background);
 }
 
 // create_test_window(class_name, style, ex_style, parent, x, y, width, height)

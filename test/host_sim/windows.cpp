@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/values.h"
 
@@ -29,19 +30,29 @@ LRESULT CALLBACK sim_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lp
   return DefWindowProcW(window, msg, wparam, lparam);
 }
 
-// Window classes are registered on first use, all with the recording procedure.
-void ensure_class(const wchar_t* class_name) {
-  static std::set<std::wstring> registered;
-  if (!registered.insert(class_name).second) return;
+}  // namespace
+
+void ensure_window_class(const wchar_t* class_name, WNDPROC procedure, UINT style,
+                         HBRUSH background) {
+  static std::set<std::pair<std::wstring, WNDPROC>> registered;
+  if (!registered.insert({class_name, procedure}).second) return;
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = sim_window_proc;
+  wc.style = style;
+  wc.lpfnWndProc = procedure;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.hbrBackground = background;
   wc.lpszClassName = class_name;
   RegisterClassExW(&wc);
+}
+
+namespace {
+
+// Window classes are registered on first use, all with the recording procedure.
+void ensure_class(const wchar_t* class_name) {
+  ensure_window_class(class_name, sim_window_proc, CS_DBLCLKS,
+                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
 }
 
 HWND create_recorded(DWORD ex_style, const wchar_t* class_name, const wchar_t* caption,
