@@ -3,13 +3,9 @@ require "host"
 require "event_triggers"
 require "observed_windows"
 
-HostSim.start(**EventTriggers::HOST)
 # Someone else's procedure sits under every hook: what the hooks pass on to their saved
 # procedures reaches it, and it records that, even for a window that is gone.
-HOOKED = EventTriggers.hooked_windows.freeze
-HOOKED.each_value { |window| HostSim.subclass_window(window) }
-require "zyl_vistrel"
-HOOKS = HOOKED.map { |role, window| [role, HostSim.window_procedure(window)] }.to_h.freeze
+HOOKED, HOOKS = EventTriggers.start_hooked_host(subclassed_under: true)
 
 # The library's procedures called the wrong way: for a window they are not on (by a
 # procedure that kept one of them), for an older view the host replaced, and with

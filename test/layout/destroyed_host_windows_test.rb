@@ -4,13 +4,9 @@ require "event_triggers"
 require "host_window_calls"
 require "stringio"
 
-HostSim.start(**EventTriggers::HOST)
 # Someone else's procedure sits under every hook: it records what the hooks pass on to
 # their saved procedures, also once its window is gone.
-HOOKED = EventTriggers.hooked_windows.freeze
-HOOKED.each_value { |window| HostSim.subclass_window(window) }
-require "zyl_vistrel"
-HOOKS = HOOKED.map { |role, window| [role, HostSim.window_procedure(window)] }.to_h.freeze
+HOOKED, HOOKS = EventTriggers.start_hooked_host(subclassed_under: true)
 
 # The host's windows destroyed one by one while hooked: the view (and the views that
 # replace it), the scenes bar with its tabs, the status bar, a toolbar container, and

@@ -3,10 +3,7 @@ require "host"
 require "event_triggers"
 require "host_window_calls"
 
-HostSim.start(**EventTriggers::HOST)
-require "zyl_vistrel"
-HOOKED = EventTriggers.hooked_windows.freeze
-HOOKS = HOOKED.map { |role, window| [role, HostSim.window_procedure(window)] }.to_h.freeze
+HOOKED, HOOKS = EventTriggers.start_hooked_host
 
 # Another plug-in subclasses every hooked window of the host after the library, takes
 # its subclass off again the way a subclass that knows nothing of later ones does, puts

@@ -136,6 +136,18 @@ module EventTriggers
     roles
   end
 
+  # The host of HOST with the library loaded: the hooked windows by role, and the
+  # library's procedure on each. With `subclassed_under`, someone else's procedure is put
+  # on every one of them before the library loads, so that it sits under the hooks and
+  # records what they pass on.
+  def self.start_hooked_host(subclassed_under: false)
+    HostSim.start(**HOST)
+    hooked = hooked_windows.freeze
+    hooked.each_value { |window| HostSim.subclass_window(window) } if subclassed_under
+    require "zyl_vistrel"
+    [hooked, hooked.map { |role, window| [role, HostSim.window_procedure(window)] }.to_h.freeze]
+  end
+
   # Runs the trigger; whether its message reached the window's own procedure.
   def pull(trigger)
     window = host_window(trigger.window)
