@@ -1,7 +1,6 @@
 // The library's entry point: builds Zyl::Vistrel and runs the start-up steps in order.
 #include "core/host_api.h"
 #include "core/host_generation.h"
-#include "core/unloading.h"
 #include "events/event_names.h"
 #include "events/hooks.h"
 #include "host/discovery.h"
@@ -57,11 +56,4 @@ extern "C" void Init_zyl_vistrel() {
   start_host();
 
   zv::define_sketchup_module(vistrel);
-}
-
-// The process is ending (or the library is unloaded): the system destroys the remaining
-// windows only after this, when the library's containers are gone.
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_DETACH) zv::library_unloading = true;
-  return TRUE;
 }

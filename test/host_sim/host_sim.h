@@ -94,6 +94,5 @@ void define_paint(VALUE module);
 void define_plugin_menus(VALUE module);
 void define_process_counters(VALUE module);
 void define_message_load(VALUE module);
-void define_process_end(VALUE module);
 
 }  // namespace host_sim

@@ -19,11 +19,6 @@ module Minitest
     def report
       $stdout.puts "ZV-RESULT passed=#{@passed} failed=#{@failed} skipped=#{@skipped}"
       $stdout.flush
-      ZvResultReporter.failed = @failed
-    end
-
-    class << self
-      attr_accessor :failed
     end
   end
 
@@ -35,19 +30,12 @@ end
 
 require "minitest/autorun"
 
-# Once the results are out (the last after_run: this one was registered first), the
-# process ends at once, without Ruby's teardown of its VM or the system's ordinary exit
-# (see HostSim.end_process); the results are written and flushed by then.
-Minitest.after_run do
-  $stdout.flush
-  $stderr.flush
-  failed = Minitest::ZvResultReporter.failed
-  unless failed.nil?
-    status = failed.zero? ? 0 : 1
-    HostSim.end_process(status) if defined?(HostSim) && HostSim.respond_to?(:end_process)
-    Process.exit!(status)
-  end
-end
+# Each file runs in a process of its own, its tests one after another (the files run
+# side by side). Minitest's executor for parallel tests would start a worker thread per
+# processor in every process, all ending as the process ends; under load Wine now and
+# then dies (SIGSEGV) when it terminates the process while such a thread is still on its
+# way out.
+Minitest.parallel_executor = Minitest::Parallel::Executor.new(0)
 
 module ZvAssertions
   # Asserts the block raises exactly `klass` with exactly `message`.

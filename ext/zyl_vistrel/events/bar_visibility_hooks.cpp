@@ -2,7 +2,6 @@
 
 #include "core/values.h"
 #include "events/observers.h"
-#include "core/unloading.h"
 #include "host/host_state.h"
 
 namespace zv {
@@ -50,7 +49,6 @@ LRESULT forget_bar(HWND& bar, WNDPROC& saved, UINT message, WPARAM wparam, LPARA
 // Each hook acts only for its own bar: called for another window, by a procedure that
 // kept it, it answers 0 and calls nothing.
 LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   if (window != host.scenes_bar || window == nullptr) return 0;
   if (message == WM_NCDESTROY) {
     return forget_bar(host.scenes_bar, host.scenes_bar_proc, message, wparam, lparam);
@@ -62,7 +60,6 @@ LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARA
 }
 
 LRESULT CALLBACK status_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   if (window != host.status_bar || window == nullptr) return 0;
   if (message == WM_NCDESTROY) {
     return forget_bar(host.status_bar, host.status_bar_proc, message, wparam, lparam);

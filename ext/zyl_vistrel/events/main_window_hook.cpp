@@ -6,7 +6,6 @@
 #include "events/observers.h"
 #include "events/viewport_hook.h"
 #include "host/full_screen_style.h"
-#include "core/unloading.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
 
@@ -79,7 +78,6 @@ LRESULT forget_main_window(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   // Called for another window, by a procedure that kept this one: nothing here is that
   // window's, neither the events nor the saved procedure.
   if (window != host.main_window || window == nullptr) return 0;

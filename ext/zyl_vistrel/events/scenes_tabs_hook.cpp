@@ -6,7 +6,6 @@
 #include "core/protected_call.h"
 #include "events/event_arguments.h"
 #include "events/observers.h"
-#include "core/unloading.h"
 #include "host/host_state.h"
 
 namespace zv {
@@ -62,7 +61,6 @@ bool press_tab(HWND tabs, LPARAM lparam) {
 }  // namespace
 
 LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   // Called for another window, by a procedure that kept this one: nothing here is that
   // window's.
   if (window != host.scenes_tabs || window == nullptr) return 0;

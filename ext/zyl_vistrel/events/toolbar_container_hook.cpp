@@ -4,7 +4,6 @@
 #include "events/deferred_events.h"
 #include "events/observers.h"
 #include "host/discovery.h"
-#include "core/unloading.h"
 #include "host/host_state.h"
 
 namespace zv {
@@ -69,7 +68,6 @@ void check_window_pos(int slot, const WINDOWPOS* change) {
 }  // namespace
 
 LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   int slot = container_slot(window);
   // Called for another window, by a procedure that kept this one: nothing here is that
   // window's.

@@ -7,7 +7,6 @@
 #include "events/event_arguments.h"
 #include "events/hooks.h"
 #include "events/observers.h"
-#include "core/unloading.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
 
@@ -61,7 +60,6 @@ void check_border(WPARAM which, const STYLESTRUCT* change) {
 }  // namespace
 
 LRESULT CALLBACK viewport_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   auto hooked = hooked_views.find(window);
   // Called for a window this hook is not on, by a procedure that kept it: nothing here
   // is that window's.

@@ -1,7 +1,6 @@
 // The procedure of every window given an observer of its own.
 #include "events/window_observers.h"
 
-#include "core/unloading.h"
 #include "core/protected_call.h"
 #include "core/values.h"
 #include "events/event_arguments.h"
@@ -47,7 +46,6 @@ LRESULT pass_on(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM 
 }  // namespace
 
 LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (library_unloading) return DefWindowProcW(window, message, wparam, lparam);
   WindowObserverRecord* record = find_window_observer(window);
   // No record, or the record of a destroyed window: a procedure that kept the hook
   // called it for a window it does not watch (or for a new window that took the old
