@@ -2,21 +2,26 @@
 require "minitest"
 
 module Minitest
-  # Prints one machine-readable line for script/test to add up.
+  # Prints the machine-readable lines script/test adds up: one per skipped test with
+  # its reason, then the counts.
   class ZvResultReporter < AbstractReporter
     def initialize
       super
       @passed = @failed = @skipped = 0
+      @skips = []
     end
 
     def record(result)
-      if result.skipped? then @skipped += 1
+      if result.skipped?
+        @skipped += 1
+        @skips << "ZV-SKIP #{result.class_name}##{result.name}: #{result.failure.message}"
       elsif result.passed? then @passed += 1
       else @failed += 1
       end
     end
 
     def report
+      @skips.each { |line| $stdout.puts line }
       $stdout.puts "ZV-RESULT passed=#{@passed} failed=#{@failed} skipped=#{@skipped}"
       $stdout.flush
     end
