@@ -35,10 +35,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts an X server that picks a free display number and prints it on fd 5.
+# Waits for the display number an X server that picks a free one prints on fd 5: up to
+# 30 s, as the whole suite runs beside it.
 wait_for_display() {
   i=0
-  while [ ! -s "$1" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  while [ ! -s "$1" ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
   [ -s "$1" ] && cat "$1"
 }
 Xvfb -displayfd 5 -screen 0 3300x1200x24 -nolisten tcp 5>"$out/xvfb.display" &
