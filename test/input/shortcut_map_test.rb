@@ -113,8 +113,9 @@ class ShortcutMapTest < Minitest::Test
     def tricky.==(other)
       other == "Strg"
     end
+    long = "Steuerungstaste" * 5 # 75 bytes
     shortcuts = ["Strg+C\tEdit/Copy", "Umschalt+Steuer+S\tFile/Save As...", "Nix+N\tFile/New",
-                 "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model..."]
+                 "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model...", "#{long}+V\tEdit/Paste"]
     dictionaries = {
       "duplicate values: the first key wins" => { "Ctrl" => "Strg", "Control" => "Strg", "Shift" => "Umschalt" },
       "non-String values" => { "Ctrl" => 17, "Shift" => :Umschalt, "Alt" => nil, "Delete" => 1.5,
@@ -122,6 +123,8 @@ class ShortcutMapTest < Minitest::Test
       "a default is no answer" => Hash.new("Ctrl").merge!("Shift" => "Umschalt", "Delete" => "Entf"),
       "a value with an == of its own" => { "Shift" => tricky, "Ctrl" => "Strg" },
       "strings of another encoding" => { "Ctrl" => "Strg".encode("UTF-16LE"), "Shift" => "Umschalt".b },
+      "a token's length, other text" => { "Ctrl" => "Strx", "Shift" => "Umschalx", "Alt" => "Strg" },
+      "a token of 64 bytes or more" => { "Shift" => "#{long}x", "Ctrl" => long, "Delete" => "Entf" },
     }
     dictionaries.each do |what, strings|
       asked = map_for(shortcuts, strings: strings, lookup: :key)

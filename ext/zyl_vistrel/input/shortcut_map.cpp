@@ -32,7 +32,23 @@ struct Rebuild {
 struct Answers {
   VALUE wanted;     // token => its key, or `unfound`; nil: ask the dictionary itself
   VALUE unfound;    // a marker no dictionary holds
+  // The tokens' lengths in bytes: an equal String has the same bytes, so a value of any
+  // other length is passed over without being hashed (most of a dictionary: the tokens
+  // are key names, its values whole phrases).
+  uint64_t short_lengths;  // bit n: a token of n bytes (n < 64)
+  bool long_tokens;        // a token of 64 bytes or more
 };
+
+void note_token_length(Answers& a, VALUE token) {
+  long n = RSTRING_LEN(token);
+  if (n < 64) a.short_lengths |= uint64_t{1} << n;
+  else a.long_tokens = true;
+}
+
+bool may_be_a_token(const Answers& a, VALUE text) {
+  long n = RSTRING_LEN(text);
+  return n < 64 ? ((a.short_lengths >> n) & 1) != 0 : a.long_tokens;
+}
 
 // Values whose == can never be true for a String.
 bool never_equals_a_string(VALUE value) {
@@ -43,7 +59,9 @@ bool never_equals_a_string(VALUE value) {
 int answer_tokens(VALUE key, VALUE value, VALUE data) {
   Answers& a = *reinterpret_cast<Answers*>(data);
   if (RB_TYPE_P(value, T_STRING) && rb_obj_class(value) == rb_cString) {
-    if (rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) rb_hash_aset(a.wanted, value, key);
+    if (may_be_a_token(a, value) && rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) {
+      rb_hash_aset(a.wanted, value, key);
+    }
     return ST_CONTINUE;
   }
   if (never_equals_a_string(value)) return ST_CONTINUE;
@@ -95,7 +113,11 @@ void answer_in_one_pass(Answers& a, VALUE dictionary, VALUE entries) {
   a.wanted = rb_hash_new();
   for (long i = 0; i < RARRAY_LEN(entries); ++i) {
     VALUE tokens = rb_ary_entry(rb_ary_entry(entries, i), 1);
-    for (long t = 0; t < RARRAY_LEN(tokens); ++t) rb_hash_aset(a.wanted, rb_ary_entry(tokens, t), a.unfound);
+    for (long t = 0; t < RARRAY_LEN(tokens); ++t) {
+      VALUE token = rb_ary_entry(tokens, t);
+      note_token_length(a, token);
+      rb_hash_aset(a.wanted, token, a.unfound);
+    }
   }
   rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
 }
@@ -131,7 +153,7 @@ VALUE read_shortcuts(VALUE data) {
   r.reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
   VALUE entries = read_entries(r, list);
 
-  Answers a = {Qnil, rb_obj_alloc(rb_cObject)};
+  Answers a = {Qnil, rb_obj_alloc(rb_cObject), 0, false};
   if (answers_in_one_pass(dictionary, r.reverse)) answer_in_one_pass(a, dictionary, entries);
   for (long i = 0; i < RARRAY_LEN(entries); ++i) {
     VALUE entry = rb_ary_entry(entries, i);
