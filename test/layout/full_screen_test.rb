@@ -3,11 +3,7 @@ require "host"
 require "observers"
 require "frame_states"
 
-# No owned topmost palette: while other processes' windows change the desktop's Z order,
-# Wine now and then places a window brought to the top (HWND_TOP) right under its own
-# topmost palette and so makes it topmost too (seen 2 times in 90 parallel runs, never
-# without the palette; Windows keeps an owner out of its popups' topmost band).
-HostSim.start(version: "16.1.1365", palette: false)
+HostSim.start(version: "16.1.1365", palette: false) # no palette: see HostSim::DEFAULTS
 require "zyl_vistrel"
 
 class FullScreenTest < Minitest::Test

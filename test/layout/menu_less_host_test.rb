@@ -5,7 +5,7 @@ require "frame_states"
 
 # A host whose frame had no menu at load. No test here enters full screen through the
 # library, so no placement was ever saved in this process.
-HostSim.start(version: "13.0.4812", menu: nil)
+HostSim.start(version: "13.0.4812", menu: nil, palette: false) # no palette: see HostSim::DEFAULTS
 require "zyl_vistrel"
 
 class MenuLessHostTest < Minitest::Test

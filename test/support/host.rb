@@ -44,10 +44,17 @@ module HostSim
     status_bar_visible: true,
     scenes_bar_visible: nil,  # nil: visible when there are pages
     scenes_tabs: true,        # 13 on: the scenes bar holds a tab control
-    palette: true,            # an owned, topmost palette window
+    palette: true,            # an owned, topmost palette window (see below)
     view_border: true,        # the view starts with WS_EX_CLIENTEDGE
     classes: {},              # window class overrides by role (Generations.classes)
   }.freeze
+  # Hosts whose tests bring the main window to the top of the Z order (HWND_TOP: full
+  # screen, set_size) and then read its extended style go without the palette. While
+  # other processes destroy windows, Wine's Z-order fix-up for owned popups now and then
+  # puts the window right under its own topmost palette, which makes it topmost too
+  # (2 of 90 parallel runs of the full-screen tests, none of 90 without the palette, none
+  # of 30 one at a time); Windows keeps an owner out of its popups' topmost band.
+
   LOOKUPS = %i[index key both plain].freeze
 
   WM_COMMAND = 0x0111
