@@ -40,10 +40,20 @@ module TwoMonitors
     result = File.join(out, "result")
     started = system("/bin/sh", unix_path(DRIVER), out, cache, wine, unix_path(RbConfig.ruby),
                      *includes.flatten, script, windows_path(result))
-    return [:skip, "Unix programs cannot be started from here"] unless started
+    # Wine gives no process of its own for a Unix program, so what `system` answers
+    # does not say whether it runs (Ruby 3.x answers nil now and then, under load, for a
+    # driver that runs); the log the driver opens first does.
+    return [:skip, "Unix programs cannot be started from here"] unless started || driver_started?(out)
     answer(out, result)
   ensure
     FileUtils.rm_rf(windows_path(out)) if out
+  end
+
+  def self.driver_started?(out)
+    log = windows_path(File.join(out, "log"))
+    deadline = Time.now + 15
+    sleep 0.1 until File.exist?(log) || Time.now > deadline
+    File.exist?(log)
   end
 
   def self.answer(out, result)
