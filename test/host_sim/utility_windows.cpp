@@ -4,6 +4,7 @@
 #include "host_sim.h"
 
 #include <string>
+#include <vector>
 
 #include "core/values.h"
 
@@ -65,9 +66,28 @@ VALUE rb_z_order(VALUE, VALUE parent) {
 }
 
 // Whether `upper` lies above `lower` in the Z order of their common parent.
+BOOL CALLBACK collect_top_level(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+// Whether `upper` comes before `lower` among its siblings. Top-level windows are read
+// from one snapshot of the desktop's list: the other test processes create and destroy
+// windows all the time, and a walk with GW_HWNDNEXT ends early at one destroyed under it.
 VALUE rb_is_above(VALUE, VALUE upper, VALUE lower) {
+  HWND top = window_arg(upper);
   HWND target = window_arg(lower);
-  for (HWND w = GetWindow(window_arg(upper), GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+  if (GetAncestor(top, GA_PARENT) == GetDesktopWindow()) {
+    std::vector<HWND> order;
+    EnumWindows(collect_top_level, reinterpret_cast<LPARAM>(&order));
+    bool seen_upper = false;
+    for (HWND w : order) {
+      if (w == top) seen_upper = true;
+      else if (w == target) return seen_upper ? Qtrue : Qfalse;
+    }
+    return Qfalse;
+  }
+  for (HWND w = GetWindow(top, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
     if (w == target) return Qtrue;
   }
   return Qfalse;
