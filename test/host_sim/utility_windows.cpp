@@ -65,7 +65,6 @@ VALUE rb_z_order(VALUE, VALUE parent) {
   return result;
 }
 
-// Whether `upper` lies above `lower` in the Z order of their common parent.
 BOOL CALLBACK collect_top_level(HWND window, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;

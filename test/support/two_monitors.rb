@@ -41,8 +41,8 @@ module TwoMonitors
     started = system("/bin/sh", unix_path(DRIVER), out, cache, wine, unix_path(RbConfig.ruby),
                      *includes.flatten, script, windows_path(result))
     # Wine gives no process of its own for a Unix program, so what `system` answers
-    # does not say whether it runs (Ruby 3.x answers nil now and then, under load, for a
-    # driver that runs); the log the driver opens first does.
+    # does not say whether it runs (Ruby 2.7 answers false, 3.x now and then nil under
+    # load, for a driver that runs); the log the driver opens first does.
     return [:skip, "Unix programs cannot be started from here"] unless started || driver_started?(out)
     answer(out, result)
   ensure
