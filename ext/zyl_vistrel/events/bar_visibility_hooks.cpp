@@ -1,6 +1,7 @@
 #include "events/bar_visibility_hooks.h"
 
 #include "core/values.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 #include "host/host_state.h"
 
@@ -30,20 +31,6 @@ void check_style(WPARAM which, const STYLESTRUCT* change) {
   if (before != after) raise_visibility(Event::on_status_bar_visibility_changed, after);
 }
 
-LRESULT pass_on(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
-}
-
-// The bar is gone: its handle and procedure are forgotten, and the bar counts as
-// missing from now on.
-LRESULT forget_bar(HWND& bar, WNDPROC& saved, UINT message, WPARAM wparam, LPARAM lparam) {
-  HWND window = bar;
-  WNDPROC procedure = saved;
-  bar = nullptr;
-  saved = nullptr;
-  return pass_on(procedure, window, message, wparam, lparam);
-}
-
 }  // namespace
 
 // Each hook acts only for its own bar: called for another window, by a procedure that
@@ -51,25 +38,25 @@ LRESULT forget_bar(HWND& bar, WNDPROC& saved, UINT message, WPARAM wparam, LPARA
 LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (window != host.scenes_bar || window == nullptr) return 0;
   if (message == WM_NCDESTROY) {
-    return forget_bar(host.scenes_bar, host.scenes_bar_proc, message, wparam, lparam);
+    return forget_hooked_window(host.scenes_bar, host.scenes_bar_proc, message, wparam, lparam);
   }
   if (message == WM_WINDOWPOSCHANGED) {
     check_window_pos(Event::on_scenes_bar_visibility_changed, lparam);
   }
-  return pass_on(host.scenes_bar_proc, window, message, wparam, lparam);
+  return call_saved(host.scenes_bar_proc, window, message, wparam, lparam);
 }
 
 LRESULT CALLBACK status_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (window != host.status_bar || window == nullptr) return 0;
   if (message == WM_NCDESTROY) {
-    return forget_bar(host.status_bar, host.status_bar_proc, message, wparam, lparam);
+    return forget_hooked_window(host.status_bar, host.status_bar_proc, message, wparam, lparam);
   }
   if (message == WM_WINDOWPOSCHANGED) {
     check_window_pos(Event::on_status_bar_visibility_changed, lparam);
   } else if (message == WM_STYLECHANGED) {
     check_style(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
   }
-  return pass_on(host.status_bar_proc, window, message, wparam, lparam);
+  return call_saved(host.status_bar_proc, window, message, wparam, lparam);
 }
 
 }  // namespace zv

@@ -36,6 +36,19 @@ bool install_hook(HWND window, WNDPROC hook, WNDPROC& saved) {
   return window_proc(window) == hook;
 }
 
+LRESULT call_saved(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
+}
+
+LRESULT forget_hooked_window(HWND& window, WNDPROC& saved, UINT message, WPARAM wparam,
+                             LPARAM lparam) {
+  HWND gone = window;
+  WNDPROC procedure = saved;
+  window = nullptr;
+  saved = nullptr;
+  return call_saved(procedure, gone, message, wparam, lparam);
+}
+
 bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved) {
   if (!is_hooked_by(window, hook)) return false;
   SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved));

@@ -21,6 +21,15 @@ bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved);
 // Whether the window's current procedure is `hook`.
 bool is_hooked_by(HWND window, WNDPROC hook);
 
+// Hands a message on to the procedure a hook saved; 0 when there is none.
+LRESULT call_saved(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// For a hook's WM_NCDESTROY: the window is gone, so its handle and saved procedure are
+// forgotten (the library answers as for a host without it from now on), and the
+// message goes on to that procedure.
+LRESULT forget_hooked_window(HWND& window, WNDPROC& saved, UINT message, WPARAM wparam,
+                             LPARAM lparam);
+
 // Hooks the host windows found at start-up, in the start-up order, and records the
 // toolbar containers' initial visible and filled states.
 void install_hooks();

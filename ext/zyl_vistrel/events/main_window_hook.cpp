@@ -3,6 +3,7 @@
 #include <shlwapi.h>
 
 #include "core/values.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 #include "events/viewport_hook.h"
 #include "host/full_screen_style.h"
@@ -67,12 +68,9 @@ void adopt_new_view(HWND child) {
 // The main window is gone: its handle, its procedure and its menu (destroyed with it
 // while it was attached) are forgotten, and the library answers as for a host without
 // a main window from now on.
-LRESULT forget_main_window(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  WNDPROC saved = host.main_window_proc;
-  host.main_window = nullptr;
-  host.main_window_proc = nullptr;
+LRESULT forget_main_window(UINT message, WPARAM wparam, LPARAM lparam) {
   host.menu_bar = nullptr;
-  return CallWindowProcW(saved, window, message, wparam, lparam);
+  return forget_hooked_window(host.main_window, host.main_window_proc, message, wparam, lparam);
 }
 
 }  // namespace
@@ -83,7 +81,7 @@ LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPAR
   if (window != host.main_window || window == nullptr) return 0;
   switch (message) {
     case WM_NCDESTROY:
-      return forget_main_window(window, message, wparam, lparam);
+      return forget_main_window(message, wparam, lparam);
     case WM_WINDOWPOSCHANGED:
       check_menu_bar(window);
       break;

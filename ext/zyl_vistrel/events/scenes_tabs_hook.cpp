@@ -5,6 +5,7 @@
 #include "core/host_api.h"
 #include "core/protected_call.h"
 #include "events/event_arguments.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 #include "host/host_state.h"
 
@@ -65,11 +66,8 @@ LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPAR
   // window's.
   if (window != host.scenes_tabs || window == nullptr) return 0;
   if (message == WM_NCDESTROY) {
-    // The tab control is gone: forgotten, the scenes bar counts as having none.
-    WNDPROC saved = host.scenes_tabs_proc;
-    host.scenes_tabs = nullptr;
-    host.scenes_tabs_proc = nullptr;
-    return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
+    // The scenes bar counts as having no tab control from now on.
+    return forget_hooked_window(host.scenes_tabs, host.scenes_tabs_proc, message, wparam, lparam);
   }
   bool go_on = true;
   switch (message) {
@@ -98,8 +96,8 @@ LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPAR
     }
   }
   // An observer may have destroyed the control meanwhile: the procedure is read again.
-  if (go_on && host.scenes_tabs == window && host.scenes_tabs_proc != nullptr) {
-    return CallWindowProcW(host.scenes_tabs_proc, window, message, wparam, lparam);
+  if (go_on && host.scenes_tabs == window) {
+    return call_saved(host.scenes_tabs_proc, window, message, wparam, lparam);
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/timers.h"
 #include "events/deferred_events.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 #include "host/discovery.h"
 #include "host/host_state.h"
@@ -22,15 +23,13 @@ int container_slot(HWND window) {
 // The container is gone: its slot is emptied (hidden and empty, as a slot the host
 // never filled) and its pending fill checks are cancelled. A visibility event on its
 // way still comes: it was hidden.
-LRESULT forget_container(int slot, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  WNDPROC saved = host.container_procs[slot];
-  host.toolbar_containers[slot] = nullptr;
-  host.container_procs[slot] = nullptr;
+LRESULT forget_container(int slot, UINT message, WPARAM wparam, LPARAM lparam) {
   host.container_visible[slot] = host.container_filled[slot] = false;
   cancel_timer(host.fill_check_timers[slot]);
   cancel_timer(host.fill_check_timers[slot + 4]);
   host.fill_check_timers[slot] = host.fill_check_timers[slot + 4] = 0;
-  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
+  return forget_hooked_window(host.toolbar_containers[slot], host.container_procs[slot], message,
+                              wparam, lparam);
 }
 
 // A size with no width or no height hints that the container lost its last visible
@@ -74,7 +73,7 @@ LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam
   if (slot < 0) return 0;
   switch (message) {
     case WM_NCDESTROY:
-      return forget_container(slot, window, message, wparam, lparam);
+      return forget_container(slot, message, wparam, lparam);
     case WM_SIZE:
       check_size(slot, lparam);
       break;
@@ -82,8 +81,7 @@ LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam
       check_window_pos(slot, reinterpret_cast<const WINDOWPOS*>(lparam));
       break;
   }
-  WNDPROC saved = host.container_procs[slot];
-  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
+  return call_saved(host.container_procs[slot], window, message, wparam, lparam);
 }
 
 void fill_check_timer_proc(UINT_PTR id, int, const VALUE*) {

@@ -4,6 +4,7 @@
 #include "core/protected_call.h"
 #include "core/values.h"
 #include "events/event_arguments.h"
+#include "events/hooks.h"
 #include "events/observers.h"
 
 namespace zv {
@@ -39,10 +40,6 @@ VALUE call_window_observer(VALUE data) {
   return Qnil;
 }
 
-LRESULT pass_on(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
-}
-
 }  // namespace
 
 LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -57,9 +54,9 @@ LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, 
     // The record stays until unset_window_observer or the next set_window_observer
     // forgets it, but no message reaches the destroyed window's procedure through it.
     record->saved_proc = nullptr;
-    return pass_on(saved, window, message, wparam, lparam);
+    return call_saved(saved, window, message, wparam, lparam);
   }
-  if (!record->active) return pass_on(saved, window, message, wparam, lparam);
+  if (!record->active) return call_saved(saved, window, message, wparam, lparam);
 
   // Event::count stands for no event: the message only passes on.
   WindowEvent e = {record->observer, window, Event::count, false, 0, 0, false};
@@ -103,10 +100,10 @@ LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, 
   if (e.event != Event::count && begin_delivery()) {
     run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
     end_delivery();
+    // The observer may have destroyed its window: the saved procedure was that window's.
+    if (e.consumed || !IsWindow(window)) return 0;
   }
-  // The observer may have destroyed its window: the saved procedure was that window's.
-  if (e.consumed || !IsWindow(window)) return 0;
-  return pass_on(saved, window, message, wparam, lparam);
+  return call_saved(saved, window, message, wparam, lparam);
 }
 
 }  // namespace zv
