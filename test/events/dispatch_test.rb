@@ -7,6 +7,7 @@ HostSim.start(version: "17.3.116")
 require "zyl_vistrel"
 
 class DispatchTest < Minitest::Test
+  include CapturedStderr
   S = Zyl::Vistrel::Sketchup
   R = Observers::Recorder
   OBSERVER_MESSAGE = "Expected a class, a module, or a class instance!"
@@ -16,12 +17,9 @@ class DispatchTest < Minitest::Test
     @added = []
     Observers.clear
     HostSim.clear_messages(@view)
-    @stderr = $stderr
-    $stderr = StringIO.new
   end
 
   def teardown
-    $stderr = @stderr
     @added.each { |o| S.remove_observer(o) }
     GC.stress = false
   end

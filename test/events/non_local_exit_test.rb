@@ -9,6 +9,7 @@ require "zyl_vistrel"
 # A throw, a break or a proc's return from inside an observer cannot leave through the
 # window procedure: it is stopped there, reported on $stderr, and delivery goes on.
 class NonLocalExitTest < Minitest::Test
+  include CapturedStderr
   S = Zyl::Vistrel::Sketchup
   REPORT = "Zyl::Vistrel: a non-local exit (throw, break or return) was stopped at a window procedure\n".freeze
 
@@ -17,12 +18,9 @@ class NonLocalExitTest < Minitest::Test
     @after = Observers::Recorder.new(:after, :swp_on_lbutton_down)
     Observers.clear
     HostSim.clear_messages(@view)
-    @stderr = $stderr
-    $stderr = StringIO.new
   end
 
   def teardown
-    $stderr = @stderr
     S.remove_observer(@jumper) if @jumper
     S.remove_observer(@after)
   end

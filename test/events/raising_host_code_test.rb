@@ -13,6 +13,7 @@ require "zyl_vistrel"
 # procedure: the message that raised the event returns normally and still reaches the
 # host, and the error is reported (to swo_error, or on $stderr).
 class RaisingHostCodeTest < Minitest::Test
+  include CapturedStderr
   include EventTriggers
   include ObservedWindows
 
@@ -80,14 +81,11 @@ class RaisingHostCodeTest < Minitest::Test
   }.freeze
 
   def setup
-    @stderr = $stderr
-    $stderr = StringIO.new
     @registered = []
     Observers.clear
   end
 
   def teardown
-    $stderr = @stderr
     @registered.each { |o| sketchup.remove_observer(o) }
     close_observed_windows
     HostSim.configure(**HostSim::Locales.defaults(:english), lookup: :key, lookup_error: nil, page_errors: {})

@@ -12,6 +12,7 @@ require "zyl_vistrel"
 # event with the opposite change. Nothing may crash or recurse without end, and the
 # message that raised the event still reaches the host.
 class ReentrantCommandsTest < Minitest::Test
+  include CapturedStderr
   include EventTriggers
 
   MAX_NESTED_DELIVERIES = 16
@@ -19,15 +20,12 @@ class ReentrantCommandsTest < Minitest::Test
     /\AZyl::Vistrel: an event nested #{MAX_NESTED_DELIVERIES} deep in other events was not delivered\n/.freeze
 
   def setup
-    @stderr = $stderr
-    $stderr = StringIO.new
     @registered = []
     Observers.clear
   end
 
   def teardown
     reset_case
-    $stderr = @stderr
   end
 
   def register(*observers)

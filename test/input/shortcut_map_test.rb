@@ -8,6 +8,7 @@ require "zyl_vistrel"
 # The shortcut map, rebuilt through the simulator's link of the library's code from the
 # host configured in each test.
 class ShortcutMapTest < Minitest::Test
+  include CapturedStderr
   P = HostSim::Probe
   LONG_TEXT = "L" * 300
   MENU = [
@@ -27,12 +28,9 @@ class ShortcutMapTest < Minitest::Test
 
   def setup
     @menu = HostSim.build_menu(MENU)
-    @stderr = $stderr
-    $stderr = StringIO.new
   end
 
   def teardown
-    $stderr = @stderr
     HostSim.configure(version: "17.3.116", shortcuts: [], strings: {}, lookup: nil)
   end
 

@@ -15,6 +15,7 @@ HOOKED, HOOKS = EventTriggers.start_hooked_host(subclassed_under: true)
 # and answers as for a host that never had the window; the hooks of the windows left
 # go on; and a hook called for a destroyed window's handle calls nothing.
 class DestroyedHostWindowsTest < Minitest::Test
+  include CapturedStderr
   include EventTriggers
   include HostWindowCalls
 
@@ -29,14 +30,11 @@ class DestroyedHostWindowsTest < Minitest::Test
   ].freeze
 
   def setup
-    @stderr = $stderr
-    $stderr = StringIO.new
     @observer = Observers::Recorder.new(:o, *EVENTS)
     sketchup.add_observer(@observer)
   end
 
   def teardown
-    $stderr = @stderr
     sketchup.remove_observer(@observer)
   end
 

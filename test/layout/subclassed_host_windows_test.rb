@@ -11,6 +11,7 @@ HOOKED, HOOKS = EventTriggers.start_hooked_host
 # hooks never go in twice, and once the windows are gone every command and query
 # answers as for a host without them.
 class SubclassedHostWindowsTest < Minitest::Test
+  include CapturedStderr
   include EventTriggers
   include HostWindowCalls
 
@@ -18,14 +19,11 @@ class SubclassedHostWindowsTest < Minitest::Test
   WM_NCDESTROY = 0x0082
 
   def setup
-    @stderr = $stderr
-    $stderr = StringIO.new
     @observer = Observers::Recorder.new(:o, *EVENTS)
     sketchup.add_observer(@observer)
   end
 
   def teardown
-    $stderr = @stderr
     sketchup.remove_observer(@observer)
   end
 

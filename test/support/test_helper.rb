@@ -1,5 +1,6 @@
 # Loaded first by every test file: minitest with the runner's result line.
 require "minitest"
+require "stringio"
 
 module Minitest
   # Prints the machine-readable lines script/test adds up: one per skipped test with
@@ -52,4 +53,19 @@ module ZvAssertions
   end
 end
 Minitest::Test.include(ZvAssertions)
+
+# For tests of what the library reports: each test's $stderr is a StringIO of its own,
+# and the real one is back once the test's teardown has run.
+module CapturedStderr
+  def before_setup
+    super
+    @real_stderr = $stderr
+    $stderr = StringIO.new
+  end
+
+  def after_teardown
+    $stderr = @real_stderr
+    super
+  end
+end
 require "collector"
