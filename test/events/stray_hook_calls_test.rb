@@ -58,6 +58,31 @@ class StrayHookCallsTest < Minitest::Test
     HostSim.destroy_window(stranger)
   end
 
+  # A hook called on another thread of the process, by anyone's CallWindowProcW there:
+  # Ruby runs on its own thread only, so every message passes on unseen.
+  THREAD_MESSAGES = {
+    main_window: [[Msg::WM_SIZING, 0, :rect], [Msg::WM_ENTERSIZEMOVE, 0, 0]],
+    view: [[Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)], [Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 3)],
+           [Msg::WM_MOUSEMOVE, 0, Msg.point(4, 5)]],
+  }.freeze
+
+  def test_a_hook_called_on_another_thread_passes_every_message_on_unseen
+    thread = HostSim.start_thread_window
+    HOOKS.each do |role, hook|
+      messages = THREAD_MESSAGES.fetch(role, []) + [[0, 0, 0]]  # WM_NULL
+      messages.each do |message|
+        refute_nil HostSim.thread_call_window_proc(thread, hook, HOOKED[role], *message), "#{role}: #{message.inspect}"
+      end
+      sent = messages.map(&:first)
+      # the window system's own activation messages may come between
+      assert_equal sent, HostSim.subclass_messages(HOOKED[role]) & sent, "#{role}: its saved procedure got each"
+    end
+    assert_empty Observers.events, "no event, no Ruby on that thread"
+    assert HostSim.thread_alive?(thread)
+  ensure
+    HostSim.end_thread_window(thread) if thread
+  end
+
   # The host makes a new view before it destroys the old one: the old view keeps its own
   # saved procedure and raises no viewport events; once the newer view is gone the old
   # one is the viewport again.
@@ -94,7 +119,7 @@ class StrayHookCallsTest < Minitest::Test
     assert_equal 0, HostSim.call_window_proc(hook, window, Msg::WM_SIZE, 0, Msg.point(9, 9))
     assert_empty Observers.events
     assert_empty HostSim.subclass_messages(window), "the destroyed window's procedure is not called"
-    assert_equal true, sketchup.unset_window_observer(window), "the record stayed until now"
+    assert_equal false, sketchup.unset_window_observer(window), "the record went with its window"
   end
 
   # A window destroyed by its own observer inside an event: the message whose event it
@@ -110,7 +135,7 @@ class StrayHookCallsTest < Minitest::Test
     refute HostSim.window?(window)
     assert_equal ObservedWindows::WM_NCDESTROY, HostSim.subclass_messages(window).last, "nothing after the last message"
     refute_includes HostSim.subclass_messages(window), Msg::WM_LBUTTONDOWN
-    assert_equal true, sketchup.unset_window_observer(window)
+    assert_equal false, sketchup.unset_window_observer(window), "the record went with its window"
   end
 
   # Messages whose lParam must point at a structure, sent with a null one (as a plug-in

@@ -179,8 +179,7 @@ class WindowObserverEventsTest < Minitest::Test
     S.set_window_observer(window, closer)
     deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
     refute HostSim.window?(window)
-    assert_equal true, S.unset_window_observer(window)
-    assert_equal false, S.unset_window_observer(window)
+    assert_equal false, S.unset_window_observer(window), "the record went with its window"
   end
 
   def test_an_exception_goes_to_swo_error_or_to_stderr

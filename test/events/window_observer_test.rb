@@ -175,27 +175,53 @@ class WindowObserverTest < Minitest::Test
     assert_empty Msg.received(stranger)
   end
 
-  def test_unset_of_a_destroyed_window_forgets_it
+  # The hook sees its window go: the record goes with it, so a new window given the old
+  # handle starts without one.
+  def test_a_destroyed_window_takes_its_record_and_the_reference_with_it
     HostSim.subclass_window(@window)  # under the hook: sees what the hook passes on
     ref = set_fresh_observer(@window)
     HostSim.destroy_window(@window)
     seen = HostSim.subclass_messages(@window)
     assert_includes seen, WM_DESTROY
     assert_includes seen, WM_NCDESTROY
-    assert alive_after_collection?(ref), "held until the record goes"
-    assert_equal true, S.unset_window_observer(@window)
-    assert_equal false, S.unset_window_observer(@window)
-    refute alive_after_collection?(ref)
+    refute alive_after_collection?(ref), "released with its window"
+    assert_equal false, S.unset_window_observer(@window), "no record is left"
   end
 
-  def test_the_next_set_purges_destroyed_windows_and_releases_their_observers
-    doomed = new_window
-    ref = set_fresh_observer(doomed)
-    HostSim.destroy_window(doomed)
-    assert alive_after_collection?(ref)
+  # A window of another thread keeps its procedure (the hook would run Ruby on that
+  # thread): its record reports nothing, and only the purge of the next set forgets it.
+  def test_a_window_of_another_thread_gets_a_record_and_no_hook
+    window = HostSim.start_thread_window
+    own = HostSim.window_procedure(window)
+    ref = set_fresh_observer(window, :threaded)
+    assert_equal own, HostSim.window_procedure(window)
+    assert_equal 0, HostSim.thread_send(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
+    assert_equal true, HostSim.thread_alive?(window)
+    assert_includes HostSim.thread_messages(window), Msg::WM_LBUTTONDOWN
+    assert_empty Observers.events(:threaded)
+    assert_equal false, S.set_window_observer(window, Observers::Recorder.new(:second)), "it has one"
+
+    assert_equal true, HostSim.end_thread_window(window)
+    assert alive_after_collection?(ref), "the hook never saw it go"
     assert_equal true, S.set_window_observer(@window, Observers::Recorder.new(:o))
-    refute alive_after_collection?(ref)
-    assert_equal false, S.unset_window_observer(doomed)
+    refute alive_after_collection?(ref), "purged by the next set"
+    assert_equal false, S.unset_window_observer(window)
+  end
+
+  # The hook of a window of Ruby's thread, called on another thread: no Ruby runs there.
+  def test_the_hook_called_on_another_thread_passes_the_message_on_unseen
+    thread = HostSim.start_thread_window
+    set_fresh_observer(@window, :o)
+    hook = HostSim.window_procedure(@window)
+    HostSim.clear_messages(@window)
+    refute_nil HostSim.thread_call_window_proc(thread, hook, @window, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
+    assert_includes Msg.received(@window), Msg::WM_LBUTTONDOWN
+    assert_empty Observers.events(:o)
+    assert HostSim.thread_alive?(thread)
+    click
+    assert_equal [[:swp_on_window_lbutton_down, [@window, 3, 4]]], Observers.events(:o), "its own thread's messages still are heard"
+  ensure
+    HostSim.end_thread_window(thread) if thread
   end
 
   def test_one_observer_for_two_windows_is_held_once_for_each

@@ -17,9 +17,10 @@ namespace {
 
 VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
-VALUE handles(const HWND* windows, int count) {
+template <typename Window>
+VALUE handles(const Window (&windows)[4]) {
   VALUE list = rb_ary_new();
-  for (int i = 0; i < count; ++i) rb_ary_push(list, zv::from_handle(windows[i]));
+  for (HWND window : windows) rb_ary_push(list, zv::from_handle(window));
   return list;
 }
 
@@ -41,8 +42,8 @@ VALUE probe_discover_host_windows(VALUE) {
   rb_hash_aset(r, symbol("status_bar"), zv::from_handle(h.status_bar));
   rb_hash_aset(r, symbol("scenes_bar"), zv::from_handle(h.scenes_bar));
   rb_hash_aset(r, symbol("scenes_tabs"), zv::from_handle(h.scenes_tabs));
-  rb_hash_aset(r, symbol("toolbar_containers"), handles(h.toolbar_containers, 4));
-  rb_hash_aset(r, symbol("extra_dock_panes"), handles(h.extra_dock_panes, 4));
+  rb_hash_aset(r, symbol("toolbar_containers"), handles(h.toolbar_containers));
+  rb_hash_aset(r, symbol("extra_dock_panes"), handles(h.extra_dock_panes));
   rb_hash_aset(r, symbol("dock_pane_count"), UINT2NUM(h.dock_pane_count));
   rb_hash_aset(r, symbol("process_id"), UINT2NUM(h.process_id));
   VALUE english = rb_ary_new(), localized = rb_ary_new();

@@ -24,5 +24,6 @@ extern "C" void Init_zyl_host_sim() {
   host_sim::define_plugin_menus(module);
   host_sim::define_process_counters(module);
   host_sim::define_message_load(module);
+  host_sim::define_thread_windows(module);
   host_sim::define_probes(rb_define_module_under(module, "Probe"));
 }

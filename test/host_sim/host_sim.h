@@ -94,5 +94,6 @@ void define_paint(VALUE module);
 void define_plugin_menus(VALUE module);
 void define_process_counters(VALUE module);
 void define_message_load(VALUE module);
+void define_thread_windows(VALUE module);
 
 }  // namespace host_sim

@@ -11,6 +11,10 @@ namespace zv {
 // (throw, break, a proc's return) as one fixed line. Returns whether fn completed.
 bool run_protected(VALUE (*fn)(VALUE), VALUE data);
 
+// How many protected calls have begun so far: a caller that finds it unchanged knows
+// that no Ruby code ran meanwhile.
+uint64_t protected_call_count();
+
 // Writes an exception's message and backtrace to $stderr; never raises.
 void print_exception(VALUE exception);
 

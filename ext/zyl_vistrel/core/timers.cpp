@@ -44,8 +44,6 @@ void cancel_timer(UINT_PTR id) {
   pending.erase(found);
 }
 
-bool is_timer_pending(UINT_PTR id) { return pending.count(id) != 0; }
-
 size_t pending_timer_count() { return pending.size(); }
 
 }  // namespace zv

@@ -24,8 +24,6 @@ UINT_PTR start_timer(UINT milliseconds, TimerAction action, int argc = 0,
 // Kills a pending timer; its action will not run. 0 and unknown ids are ignored.
 void cancel_timer(UINT_PTR id);
 
-// Whether a timer of this id is pending.
-bool is_timer_pending(UINT_PTR id);
 
 // The number of pending timers.
 size_t pending_timer_count();

@@ -31,32 +31,34 @@ void check_style(WPARAM which, const STYLESTRUCT* change) {
   if (before != after) raise_visibility(Event::on_status_bar_visibility_changed, after);
 }
 
-}  // namespace
+HookedWindow* find_scenes_bar(HWND) { return &host.scenes_bar; }
+HookedWindow* find_status_bar(HWND) { return &host.status_bar; }
 
-// Each hook acts only for its own bar: called for another window, by a procedure that
-// kept it, it answers 0 and calls nothing.
-LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (window != host.scenes_bar || window == nullptr) return 0;
-  if (message == WM_NCDESTROY) {
-    return forget_hooked_window(host.scenes_bar, host.scenes_bar_proc, message, wparam, lparam);
-  }
-  if (message == WM_WINDOWPOSCHANGED) {
-    check_window_pos(Event::on_scenes_bar_visibility_changed, lparam);
-  }
-  return call_saved(host.scenes_bar_proc, window, message, wparam, lparam);
+bool handle_scenes_bar_message(HWND, UINT message, WPARAM, LPARAM lparam) {
+  if (message == WM_WINDOWPOSCHANGED) check_window_pos(Event::on_scenes_bar_visibility_changed, lparam);
+  return true;
 }
 
-LRESULT CALLBACK status_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (window != host.status_bar || window == nullptr) return 0;
-  if (message == WM_NCDESTROY) {
-    return forget_hooked_window(host.status_bar, host.status_bar_proc, message, wparam, lparam);
-  }
+bool handle_status_bar_message(HWND, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_WINDOWPOSCHANGED) {
     check_window_pos(Event::on_status_bar_visibility_changed, lparam);
   } else if (message == WM_STYLECHANGED) {
     check_style(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
   }
-  return call_saved(host.status_bar_proc, window, message, wparam, lparam);
+  return true;
+}
+
+const Hook kScenesBarHook = {find_scenes_bar, handle_scenes_bar_message, nullptr};
+const Hook kStatusBarHook = {find_status_bar, handle_status_bar_message, nullptr};
+
+}  // namespace
+
+LRESULT CALLBACK scenes_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return run_hook(kScenesBarHook, window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK status_bar_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return run_hook(kStatusBarHook, window, message, wparam, lparam);
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "events/hooks.h"
 
+#include "core/protected_call.h"
 #include "events/bar_visibility_hooks.h"
 #include "events/main_window_hook.h"
 #include "events/scenes_tabs_hook.h"
@@ -9,75 +10,52 @@
 #include "host/host_state.h"
 
 namespace zv {
-namespace {
 
-WNDPROC window_proc(HWND window) {
-  return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-}
+bool on_hook_thread() { return GetCurrentThreadId() == host.thread_id; }
 
-// A host window, the field its saved procedure goes to, and its hook.
-struct HookSlot {
-  HWND window;
-  WNDPROC* saved;
-  WNDPROC hook;
-};
-
-}  // namespace
-
-bool is_hooked_by(HWND window, WNDPROC hook) {
-  return window != nullptr && window_proc(window) == hook;
-}
-
-bool install_hook(HWND window, WNDPROC hook, WNDPROC& saved) {
-  if (window == nullptr) return false;
-  if (window_proc(window) == hook) return true;
-  saved = window_proc(window);
-  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook));
-  return window_proc(window) == hook;
-}
-
-LRESULT call_saved(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
-}
-
-LRESULT forget_hooked_window(HWND& window, WNDPROC& saved, UINT message, WPARAM wparam,
-                             LPARAM lparam) {
-  HWND gone = window;
-  WNDPROC procedure = saved;
-  window = nullptr;
-  saved = nullptr;
-  return call_saved(procedure, gone, message, wparam, lparam);
-}
-
-bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved) {
-  if (!is_hooked_by(window, hook)) return false;
-  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved));
-  return true;
+LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  HookedWindow* hooked = hook.find(window);
+  // Called for a window this hook is not on, by a procedure that kept it (or for a new
+  // window that took a destroyed one's handle): nothing here is that window's, neither
+  // the events nor a saved procedure.
+  if (hooked == nullptr || hooked->window == nullptr || hooked->window != window) return 0;
+  // Called on another thread, by anyone's CallWindowProcW: Ruby runs on its own thread
+  // only, and the records are that thread's, so the message passes on unseen.
+  if (!on_hook_thread()) return hooked->pass_on(message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    // The window is gone: what the hook kept for it goes, and the library answers as
+    // for a host without it from now on.
+    const HookedWindow gone = *hooked;
+    if (hook.forget != nullptr) hook.forget(window);
+    hooked = hook.find(window);  // `forget` may have dropped the record itself
+    if (hooked != nullptr && hooked->window == window) *hooked = HookedWindow();
+    return gone.pass_on(message, wparam, lparam);
+  }
+  // Taken before Ruby code runs: an observer may end the window's observation, which
+  // puts the saved procedure back in place and frees the record.
+  const HookedWindow current = *hooked;
+  uint64_t ruby_runs = protected_call_count();
+  if (!hook.handle(window, message, wparam, lparam)) return 0;
+  // The observers may have destroyed the window meanwhile; its procedure is not called
+  // again then.
+  if (protected_call_count() != ruby_runs && !IsWindow(window)) return 0;
+  return current.pass_on(message, wparam, lparam);
 }
 
 void install_hooks() {
-  install_hook(host.main_window, main_window_hook, host.main_window_proc);
+  host.main_window.install(host.main_window, main_window_hook);
   if (host.viewport != nullptr) hook_view(host.viewport);
-  const HookSlot slots[] = {
-    {host.scenes_tabs, &host.scenes_tabs_proc, scenes_tabs_hook},
-    {host.status_bar, &host.status_bar_proc, status_bar_hook},
-    {host.scenes_bar, &host.scenes_bar_proc, scenes_bar_hook},
-    {host.toolbar_containers[0], &host.container_procs[0], toolbar_container_hook},
-    {host.toolbar_containers[1], &host.container_procs[1], toolbar_container_hook},
-    {host.toolbar_containers[2], &host.container_procs[2], toolbar_container_hook},
-    {host.toolbar_containers[3], &host.container_procs[3], toolbar_container_hook},
-  };
-  for (const HookSlot& slot : slots) install_hook(slot.window, slot.hook, *slot.saved);
+  host.scenes_tabs.install(host.scenes_tabs, scenes_tabs_hook);
+  host.status_bar.install(host.status_bar, status_bar_hook);
+  host.scenes_bar.install(host.scenes_bar, scenes_bar_hook);
+  for (HookedWindow& container : host.toolbar_containers) {
+    container.install(container, toolbar_container_hook);
+  }
 
   for (int i = 0; i < 4; ++i) {
     HWND container = host.toolbar_containers[i];
-    if (container != nullptr) {
-      host.container_filled[i] = is_container_filled(container);
-      host.container_visible[i] = IsWindowVisible(container) == 1;
-    } else {
-      host.container_procs[i] = nullptr;
-      host.container_filled[i] = host.container_visible[i] = false;
-    }
+    host.container_filled[i] = container != nullptr && is_container_filled(container);
+    host.container_visible[i] = container != nullptr && IsWindowVisible(container) == 1;
   }
 }
 

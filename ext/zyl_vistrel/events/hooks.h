@@ -1,37 +1,35 @@
-// Putting the library's window procedures on windows and taking them off. Every hook
-// goes through install_hook, so a window is never hooked twice: a second hook on top
-// of itself would make the window's procedure call itself until the stack runs out.
+// The library's window procedures on the host's windows: the one path every hook runs a
+// message through, and the installation at start-up. Each hooked window is a
+// HookedWindow (host/hooked_window.h).
 #pragma once
 
 #include "core/platform.h"
+#include "host/hooked_window.h"
 
 namespace zv {
 
-// Saves the window's procedure in `saved` and puts `hook` in its place. Does nothing
-// for a null window, and nothing when the window's procedure already is `hook`: what
-// the first installation saved stays. Returns whether the window's procedure is `hook`
-// afterwards.
-bool install_hook(HWND window, WNDPROC hook, WNDPROC& saved);
+// What one hook does. `find` gives the record of a window, or null when the hook keeps
+// none for it; it is asked again after `handle` and `forget` ran, since either may
+// change the records. `handle` raises the message's events and says whether the message
+// goes on to the saved procedure. `forget` (may be null) drops what the hook kept for a
+// window at its WM_NCDESTROY, the record itself included if it likes; the record is
+// cleared after it.
+struct Hook {
+  HookedWindow* (*find)(HWND window);
+  bool (*handle)(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void (*forget)(HWND window);
+};
 
-// Puts `saved` back, but only while the window's procedure is still `hook`: someone
-// may have subclassed the window after us, and taking our hook out from under them
-// would cut them off. Returns whether the hook came off.
-bool remove_hook(HWND window, WNDPROC hook, WNDPROC saved);
+// The one body of every hook: the guard, the pass-on and the forgetting at WM_NCDESTROY
+// around `hook.handle`.
+LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-// Whether the window's current procedure is `hook`.
-bool is_hooked_by(HWND window, WNDPROC hook);
-
-// Hands a message on to the procedure a hook saved; 0 when there is none.
-LRESULT call_saved(WNDPROC saved, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-
-// For a hook's WM_NCDESTROY: the window is gone, so its handle and saved procedure are
-// forgotten (the library answers as for a host without it from now on), and the
-// message goes on to that procedure.
-LRESULT forget_hooked_window(HWND& window, WNDPROC& saved, UINT message, WPARAM wparam,
-                             LPARAM lparam);
+// Whether the calling thread is the one Ruby and the hooks run on.
+bool on_hook_thread();
 
 // Hooks the host windows found at start-up, in the start-up order, and records the
-// toolbar containers' initial visible and filled states.
+// toolbar containers' initial visible and filled states. Ruby's thread, the one calling
+// this, is the hooks' thread from now on.
 void install_hooks();
 
 }  // namespace zv

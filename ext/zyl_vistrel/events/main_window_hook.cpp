@@ -5,6 +5,7 @@
 #include "core/values.h"
 #include "events/hooks.h"
 #include "events/observers.h"
+#include "events/shortcut_replay.h"
 #include "events/viewport_hook.h"
 #include "host/full_screen_style.h"
 #include "host/host_state.h"
@@ -12,9 +13,6 @@
 
 namespace zv {
 namespace {
-
-// A command id the host sends itself; never taken for the host running a shortcut.
-const uint64_t kIgnoredCommand = 24214;
 
 void raise_state(Event event, bool state) {
   VALUE argument = from_bool(state);
@@ -48,13 +46,6 @@ void check_caption(WPARAM which, const STYLESTRUCT* change) {
   if (!before && after) raise_state(Event::on_switch_full_screen, false);
 }
 
-void observe_command(WPARAM wparam) {
-  uint64_t id = LOWORD(wparam);
-  if (id != kIgnoredCommand && host.pending_shortcut_command != 0 && host.observed_command == 0) {
-    host.observed_command = id;
-  }
-}
-
 void adopt_new_view(HWND child) {
   wchar_t name[20] = L"";
   GetClassNameW(child, name, 20);
@@ -65,23 +56,10 @@ void adopt_new_view(HWND child) {
   if (viewport_hook_in_use()) hook_view(child);
 }
 
-// The main window is gone: its handle, its procedure and its menu (destroyed with it
-// while it was attached) are forgotten, and the library answers as for a host without
-// a main window from now on.
-LRESULT forget_main_window(UINT message, WPARAM wparam, LPARAM lparam) {
-  host.menu_bar = nullptr;
-  return forget_hooked_window(host.main_window, host.main_window_proc, message, wparam, lparam);
-}
+HookedWindow* find_main_window(HWND) { return &host.main_window; }
 
-}  // namespace
-
-LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  // Called for another window, by a procedure that kept this one: nothing here is that
-  // window's, neither the events nor the saved procedure.
-  if (window != host.main_window || window == nullptr) return 0;
+bool handle_main_window_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_NCDESTROY:
-      return forget_main_window(message, wparam, lparam);
     case WM_WINDOWPOSCHANGED:
       check_menu_bar(window);
       break;
@@ -106,9 +84,19 @@ LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     }
   }
-  // An observer may have destroyed the window meanwhile, and its procedure is forgotten.
-  if (window != host.main_window) return 0;
-  return CallWindowProcW(host.main_window_proc, window, message, wparam, lparam);
+  return true;
+}
+
+// The main window is gone, and with it its menu (destroyed with it while it was
+// attached): the library answers as for a host without a main window from now on.
+void forget_main_window(HWND) { host.menu_bar = nullptr; }
+
+const Hook kMainWindowHook = {find_main_window, handle_main_window_message, forget_main_window};
+
+}  // namespace
+
+LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return run_hook(kMainWindowHook, window, message, wparam, lparam);
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "events/observers.h"
 
 #include "core/protected_call.h"
+#include "core/timers.h"
 #include "core/values.h"
 #include "host/host_state.h"
 
@@ -32,6 +33,9 @@ const int kMaxEventArguments = 8;
 
 uint64_t registry_generation = 0;
 int deliveries_under_way = 0;
+// Whether the deliveries under way refused one already: a chain of them is reported
+// once, however often it comes back to the limit while it unwinds.
+bool nesting_reported = false;
 
 const char kNestingReport[] =
     "Zyl::Vistrel: an event nested %d deep in other events was not delivered";
@@ -152,6 +156,11 @@ VALUE deliver(VALUE data) {
   return Qtrue;
 }
 
+// The timer action of dispatch_event_later: the event, then its arguments.
+void dispatch_deferred_event(UINT_PTR, int argc, const VALUE* argv) {
+  dispatch_event(static_cast<Event>(FIX2INT(argv[0])), argc - 1, argv + 1);
+}
+
 VALUE sketchup_add_observer(VALUE, VALUE object) {
   if (RTEST(rb_ary_includes(host.observers, object))) return Qfalse;
   check_observer_object(object);
@@ -172,10 +181,6 @@ VALUE call_observer_protected(const ObserverCall& call) {
   return rb_rescue2(ZV_RESCUE_BODY(call_observer), data, ZV_RESCUE_HANDLER(report_observer_error),
                     data, rb_eException, static_cast<VALUE>(0));
 }
-
-// Whether the deliveries under way refused one already: a chain of them is reported
-// once, however often it comes back to the limit while it unwinds.
-bool nesting_reported = false;
 
 bool begin_delivery() {
   if (deliveries_under_way >= kMaxNestedDeliveries) {
@@ -205,6 +210,13 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   end_delivery();
   RB_GC_GUARD(d.snapshot);
   return !(d.consumed && is_consumable(event));
+}
+
+UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VALUE* argv) {
+  if (argc < 0 || argc >= kMaxTimerArguments) return 0;
+  VALUE values[kMaxTimerArguments] = {INT2FIX(static_cast<int>(event))};
+  for (int i = 0; i < argc; ++i) values[i + 1] = argv[i];
+  return start_timer(milliseconds, dispatch_deferred_event, argc + 1, values);
 }
 
 void register_observer_functions(VALUE sketchup_module) {

@@ -13,6 +13,12 @@ namespace zv {
 // the Integer 1.
 bool dispatch_event(Event event, int argc, const VALUE* argv);
 
+// Delivers the event `milliseconds` from now, from a one-shot timer (core/timers.h),
+// with arguments that must be immediates (Fixnums, true, false, nil) and at most
+// three: nothing in a timer is seen by the collector. Returns the timer's id, 0 when
+// none was armed (the event will not come then).
+UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VALUE* argv);
+
 // Deliveries nest when an observer's command raises further events before its event
 // returns. Beyond this depth an event is not delivered, as if no observer were
 // registered, and one fixed line on $stderr says so: an observer that answers an event

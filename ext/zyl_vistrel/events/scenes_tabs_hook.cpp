@@ -59,25 +59,15 @@ bool press_tab(HWND tabs, LPARAM lparam) {
   return false;
 }
 
-}  // namespace
+HookedWindow* find_scenes_tabs(HWND) { return &host.scenes_tabs; }
 
-LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  // Called for another window, by a procedure that kept this one: nothing here is that
-  // window's.
-  if (window != host.scenes_tabs || window == nullptr) return 0;
-  if (message == WM_NCDESTROY) {
-    // The scenes bar counts as having no tab control from now on.
-    return forget_hooked_window(host.scenes_tabs, host.scenes_tabs_proc, message, wparam, lparam);
-  }
-  bool go_on = true;
+bool handle_scenes_tabs_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      go_on = press_tab(window, lparam);
-      break;
+      return press_tab(window, lparam);
     case WM_LBUTTONUP:
-      go_on = host.scenes_tab_press_allowed;
-      break;
+      return host.scenes_tab_press_allowed;
     case TCM_INSERTITEMA:
     case TCM_INSERTITEMW:
       // Not inserted yet: an empty control is getting its first tab.
@@ -95,11 +85,16 @@ LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     }
   }
-  // An observer may have destroyed the control meanwhile: the procedure is read again.
-  if (go_on && host.scenes_tabs == window) {
-    return call_saved(host.scenes_tabs_proc, window, message, wparam, lparam);
-  }
-  return 0;
+  return true;
+}
+
+// Once destroyed, the scenes bar counts as having no tab control.
+const Hook kScenesTabsHook = {find_scenes_tabs, handle_scenes_tabs_message, nullptr};
+
+}  // namespace
+
+LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return run_hook(kScenesTabsHook, window, message, wparam, lparam);
 }
 
 }  // namespace zv

@@ -1,7 +1,6 @@
 #include "events/toolbar_container_hook.h"
 
 #include "core/timers.h"
-#include "events/deferred_events.h"
 #include "events/hooks.h"
 #include "events/observers.h"
 #include "host/discovery.h"
@@ -20,16 +19,23 @@ int container_slot(HWND window) {
   return -1;
 }
 
-// The container is gone: its slot is emptied (hidden and empty, as a slot the host
-// never filled) and its pending fill checks are cancelled. A visibility event on its
-// way still comes: it was hidden.
-LRESULT forget_container(int slot, UINT message, WPARAM wparam, LPARAM lparam) {
-  host.container_visible[slot] = host.container_filled[slot] = false;
-  cancel_timer(host.fill_check_timers[slot]);
-  cancel_timer(host.fill_check_timers[slot + 4]);
-  host.fill_check_timers[slot] = host.fill_check_timers[slot + 4] = 0;
-  return forget_hooked_window(host.toolbar_containers[slot], host.container_procs[slot], message,
-                              wparam, lparam);
+HookedWindow* find_container(HWND window) {
+  int slot = container_slot(window);
+  return slot < 0 ? nullptr : &host.toolbar_containers[slot];
+}
+
+// The timer action of a fill check, armed with the slot and the outcome it expects:
+// confirms against the container's toolbars that it became filled or empty, and raises
+// the event when it did.
+void check_fill(UINT_PTR, int, const VALUE* argv) {
+  int slot = FIX2INT(argv[0]);
+  bool expected = RTEST(argv[1]);
+  host.fill_checks[slot][expected] = 0;
+  if (is_container_filled(host.toolbar_containers[slot]) != expected) return;
+  host.container_filled[slot] = expected;
+  VALUE number = INT2FIX(slot + 1);
+  dispatch_event(expected ? Event::on_toolbar_container_filled : Event::on_toolbar_container_emptied,
+                 1, &number);
 }
 
 // A size with no width or no height hints that the container lost its last visible
@@ -38,9 +44,10 @@ LRESULT forget_container(int slot, UINT message, WPARAM wparam, LPARAM lparam) {
 void check_size(int slot, LPARAM lparam) {
   bool filled = LOWORD(lparam) != 0 && HIWORD(lparam) != 0;
   if (filled == host.container_filled[slot]) return;
-  UINT_PTR id = start_timer(kDelay, fill_check_timer_proc);
+  const VALUE values[2] = {INT2FIX(slot), filled ? Qtrue : Qfalse};
+  UINT_PTR id = start_timer(kDelay, check_fill, 2, values);
   if (id == 0) return;
-  UINT_PTR& pending = host.fill_check_timers[slot + (filled ? 4 : 0)];
+  UINT_PTR& pending = host.fill_checks[slot][filled];
   cancel_timer(pending);
   pending = id;
 }
@@ -57,45 +64,38 @@ void check_window_pos(int slot, const WINDOWPOS* change) {
     return;
   }
   host.container_visible[slot] = visible;
-  UINT_PTR id = start_timer(kDelay, deferred_event_timer_proc);
-  if (id == 0) return;  // the state changed, but no event will come
-  DeferredEvent record = {event_id(Event::on_toolbar_container_visibility_changed),
-                          {INT2FIX(slot + 1), visible ? Qtrue : Qfalse}, 2};
-  defer_event(id, record);
+  const VALUE arguments[2] = {INT2FIX(slot + 1), visible ? Qtrue : Qfalse};
+  dispatch_event_later(kDelay, Event::on_toolbar_container_visibility_changed, 2, arguments);
 }
+
+bool handle_container_message(HWND window, UINT message, WPARAM, LPARAM lparam) {
+  int slot = container_slot(window);
+  if (message == WM_SIZE) {
+    check_size(slot, lparam);
+  } else if (message == WM_WINDOWPOSCHANGED) {
+    check_window_pos(slot, reinterpret_cast<const WINDOWPOS*>(lparam));
+  }
+  return true;
+}
+
+// The container is gone: its slot is emptied (hidden and empty, as a slot the host
+// never filled) and its pending fill checks are cancelled. A visibility event on its
+// way still comes: it was hidden.
+void forget_container(HWND window) {
+  int slot = container_slot(window);
+  host.container_visible[slot] = host.container_filled[slot] = false;
+  for (UINT_PTR& pending : host.fill_checks[slot]) {
+    cancel_timer(pending);
+    pending = 0;
+  }
+}
+
+const Hook kContainerHook = {find_container, handle_container_message, forget_container};
 
 }  // namespace
 
 LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  int slot = container_slot(window);
-  // Called for another window, by a procedure that kept this one: nothing here is that
-  // window's.
-  if (slot < 0) return 0;
-  switch (message) {
-    case WM_NCDESTROY:
-      return forget_container(slot, message, wparam, lparam);
-    case WM_SIZE:
-      check_size(slot, lparam);
-      break;
-    case WM_WINDOWPOSCHANGED:
-      check_window_pos(slot, reinterpret_cast<const WINDOWPOS*>(lparam));
-      break;
-  }
-  return call_saved(host.container_procs[slot], window, message, wparam, lparam);
-}
-
-void fill_check_timer_proc(UINT_PTR id, int, const VALUE*) {
-  int k = 0;
-  while (k < 8 && host.fill_check_timers[k] != id) ++k;
-  if (k == 8) return;  // replaced by a later check
-  host.fill_check_timers[k] = 0;
-  int container = k % 4;
-  bool expected = k >= 4;
-  if (is_container_filled(host.toolbar_containers[container]) != expected) return;
-  host.container_filled[container] = expected;
-  VALUE number = INT2FIX(container + 1);
-  Event event = expected ? Event::on_toolbar_container_filled : Event::on_toolbar_container_emptied;
-  dispatch_event(event, 1, &number);
+  return run_hook(kContainerHook, window, message, wparam, lparam);
 }
 
 }  // namespace zv

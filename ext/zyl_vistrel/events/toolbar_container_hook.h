@@ -9,8 +9,4 @@ namespace zv {
 
 LRESULT CALLBACK toolbar_container_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-// The timer action (core/timers.h) of a fill check: confirms against the container's
-// toolbars that it became filled or empty, and raises the event when it did.
-void fill_check_timer_proc(UINT_PTR id, int argc, const VALUE* argv);
-
 }  // namespace zv

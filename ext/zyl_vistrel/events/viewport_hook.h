@@ -1,6 +1,6 @@
 // The view window's replacement procedure: size, border, key, mouse and button events,
-// consumable where they come from the user; and the replay of keyboard shortcuts while
-// the main window has no menu bar.
+// consumable where they come from the user; a key's release may replay its shortcut
+// (events/shortcut_replay.h).
 #pragma once
 
 #include "core/platform.h"
@@ -17,9 +17,5 @@ bool hook_view(HWND view);
 
 // Whether a view was ever hooked.
 bool viewport_hook_in_use();
-
-// The one-shot timer action that sends a pending shortcut's command 10 ms after its key
-// went up, unless the host ran that command meanwhile or a later release replaced it.
-void replay_timer_proc(UINT_PTR id, int argc, const VALUE* argv);
 
 }  // namespace zv

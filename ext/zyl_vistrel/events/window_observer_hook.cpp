@@ -40,24 +40,14 @@ VALUE call_window_observer(VALUE data) {
   return Qnil;
 }
 
-}  // namespace
-
-LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+HookedWindow* find_observed_window(HWND window) {
   WindowObserverRecord* record = find_window_observer(window);
-  // No record, or the record of a destroyed window: a procedure that kept the hook
-  // called it for a window it does not watch (or for a new window that took the old
-  // one's handle), and nothing here is that window's.
-  if (record == nullptr || record->saved_proc == nullptr) return 0;
-  // Taken now: the observer may end the observation, which frees the record.
-  WNDPROC saved = record->saved_proc;
-  if (message == WM_NCDESTROY) {
-    // The record stays until unset_window_observer or the next set_window_observer
-    // forgets it, but no message reaches the destroyed window's procedure through it.
-    record->saved_proc = nullptr;
-    return call_saved(saved, window, message, wparam, lparam);
-  }
-  if (!record->active) return call_saved(saved, window, message, wparam, lparam);
+  return record == nullptr ? nullptr : &record->hooked;
+}
 
+bool handle_observed_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WindowObserverRecord* record = find_window_observer(window);
+  if (!record->active) return true;
   // Event::count stands for no event: the message only passes on.
   WindowEvent e = {record->observer, window, Event::count, false, 0, 0, false};
   switch (message) {
@@ -95,15 +85,22 @@ LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, 
       e.second = record->last_y;
       break;
   }
+  if (e.event == Event::count || !begin_delivery()) return true;
   // Nothing Ruby does may unwind through this procedure: an exception goes to the
   // observer's swo_error (or $stderr), a throw or a break is stopped and reported.
-  if (e.event != Event::count && begin_delivery()) {
-    run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
-    end_delivery();
-    // The observer may have destroyed its window: the saved procedure was that window's.
-    if (e.consumed || !IsWindow(window)) return 0;
-  }
-  return call_saved(saved, window, message, wparam, lparam);
+  // From here on the record may be gone.
+  run_protected(call_window_observer, reinterpret_cast<VALUE>(&e));
+  end_delivery();
+  return !e.consumed;
+}
+
+const Hook kWindowObserverHook = {find_observed_window, handle_observed_message,
+                                  forget_window_observer};
+
+}  // namespace
+
+LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return run_hook(kWindowObserverHook, window, message, wparam, lparam);
 }
 
 }  // namespace zv

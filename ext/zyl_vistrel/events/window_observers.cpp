@@ -7,8 +7,9 @@
 namespace zv {
 namespace {
 
-// At most one record per window, the null handle included; records are freed only by
-// unset_window_observer and by the purge of dead windows.
+// At most one record per window, the null handle included; records are freed by
+// unset_window_observer, by the hook when its window is destroyed, and by the purge of
+// dead windows the hook never saw go (those of other threads and processes).
 std::unordered_map<HWND, std::unique_ptr<WindowObserverRecord>> window_observers;
 
 // What keeps the observers alive is host.window_observer_refs: one element per active
@@ -76,9 +77,8 @@ VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
     return Qtrue;
   }
   std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
-  made.reset(new WindowObserverRecord{observer, nullptr, 0, 0, false, true});
-  // A window of another process keeps its procedure: the record then reports nothing.
-  install_hook(window, window_observer_hook, made->saved_proc);
+  made.reset(new WindowObserverRecord{observer, HookedWindow(), 0, 0, false, true});
+  made->hooked.install(window, window_observer_hook);
   return Qtrue;
 }
 
@@ -89,7 +89,8 @@ VALUE sketchup_unset_window_observer(VALUE, VALUE handle) {
   WindowObserverRecord& record = *entry->second;
   // The hook comes off only while it is the window's procedure; under someone else's
   // procedure it must stay in the chain, handing every message on.
-  bool can_go = !IsWindow(window) || remove_hook(window, window_observer_hook, record.saved_proc);
+  bool can_go = record.hooked.window == nullptr || !IsWindow(window) ||
+                record.hooked.remove(window_observer_hook);
   release_if_active(record);
   if (can_go) {
     window_observers.erase(entry);
@@ -105,6 +106,13 @@ VALUE sketchup_unset_window_observer(VALUE, VALUE handle) {
 WindowObserverRecord* find_window_observer(HWND window) {
   auto entry = window_observers.find(window);
   return entry == window_observers.end() ? nullptr : entry->second.get();
+}
+
+void forget_window_observer(HWND window) {
+  auto entry = window_observers.find(window);
+  if (entry == window_observers.end()) return;
+  release_if_active(*entry->second);
+  window_observers.erase(entry);
 }
 
 void register_window_observer_functions(VALUE sketchup_module) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/platform.h"
+#include "host/hooked_window.h"
 
 namespace zv {
 
@@ -13,17 +14,20 @@ namespace zv {
 // no object the collector keeps for it.
 struct WindowObserverRecord {
   VALUE observer;
-  WNDPROC saved_proc;  // the window's procedure just before the hook went in; null once
-                       // the window is destroyed
-  int last_x;          // the last mouse move, client coordinates
+  HookedWindow hooked;  // not hooked (null) for a window of another thread or process,
+                        // which keeps its procedure: its record then reports nothing
+  int last_x;           // the last mouse move, client coordinates
   int last_y;
-  bool mouse_outside;  // a mouse leave came; the next move is an enter
-  bool active;         // false: unset while another procedure sat over the hook
+  bool mouse_outside;   // a mouse leave came; the next move is an enter
+  bool active;          // false: unset while another procedure sat over the hook
 };
 
 // The record of a window, or null when it has none. Valid only until Ruby code runs:
 // an observer may end its window's observation, which frees the record.
 WindowObserverRecord* find_window_observer(HWND window);
+
+// Forgets a destroyed window's record, and with it the reference to its observer.
+void forget_window_observer(HWND window);
 
 // The replacement procedure of every observed window.
 LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

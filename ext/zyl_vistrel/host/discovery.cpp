@@ -31,7 +31,7 @@ BOOL CALLBACK find_main_window(HWND window, LPARAM) {
   wchar_t name[64] = L"";
   GetClassNameW(candidate, name, 64);
   if (begins_with(name, L"Afx:") && StrStrW(name, L":b:") != nullptr) {
-    host.main_window = candidate;
+    host.main_window.window = candidate;
     return FALSE;
   }
   return TRUE;
@@ -40,30 +40,30 @@ BOOL CALLBACK find_main_window(HWND window, LPARAM) {
 void record_dock_pane_bar(HWND bar, const wchar_t* name) {
   if (begins_with(name, L"Afx:DockPane")) {
     if (host.dock_pane_count < 4) {
-      host.toolbar_containers[host.dock_pane_count] = bar;
+      host.toolbar_containers[host.dock_pane_count].window = bar;
     } else if (host.dock_pane_count < 8) {
       host.extra_dock_panes[host.dock_pane_count - 4] = bar;
     }
     ++host.dock_pane_count;
   } else if (begins_with(name, L"Afx:RibbonStatusBar")) {
-    host.status_bar = bar;
+    host.status_bar.window = bar;
   } else if (begins_with(name, L"msctls_statusbar32")) {
-    host.scenes_bar = bar;
-    host.scenes_tabs = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
+    host.scenes_bar.window = bar;
+    host.scenes_tabs.window = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
   }
 }
 
 void record_control_bar(HWND bar, const wchar_t* name) {
   if (host.dock_pane_count < 4 &&
       (begins_with(name, L"AfxControlBar70u") || begins_with(name, L"AfxControlBar80u"))) {
-    host.toolbar_containers[host.dock_pane_count++] = bar;
+    host.toolbar_containers[host.dock_pane_count++].window = bar;
   } else if (begins_with(name, L"msctls_statusbar32")) {
     HWND tabs = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
     if (tabs != nullptr) {
-      host.scenes_bar = bar;
-      host.scenes_tabs = tabs;
+      host.scenes_bar.window = bar;
+      host.scenes_tabs.window = tabs;
     } else {
-      host.status_bar = bar;
+      host.status_bar.window = bar;
     }
   }
 }

@@ -4,19 +4,23 @@ namespace zv {
 
 HostState host;
 
+// The handles go, the saved procedures stay: a start-up retried after a failure finds
+// the windows hooked already, and what the first one saved is what leads on to the
+// host's own procedures.
 void reset_host_state() {
   host.restore_style = 0x14CFC000;
   host.restore_ex_style = 0x100;
   host.viewport_mouse_outside = true;
   for (int i = 0; i < 4; ++i) {
-    host.toolbar_containers[i] = nullptr;
+    host.toolbar_containers[i].window = nullptr;
     host.extra_dock_panes[i] = nullptr;
     host.extra_pane_extents[i] = 0;
   }
   host.process_id = GetCurrentProcessId();
+  host.thread_id = GetCurrentThreadId();
   host.viewport_mouse_pos[0] = host.viewport_mouse_pos[1] = 0;
-  for (UINT_PTR& timer : host.fill_check_timers) timer = 0;
-  host.main_window = nullptr;
+  for (auto& checks : host.fill_checks) checks[0] = checks[1] = 0;
+  host.main_window.window = nullptr;
 }
 
 void create_observer_arrays() {

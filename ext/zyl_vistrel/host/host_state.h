@@ -9,52 +9,32 @@
 #include <string>
 
 #include "core/platform.h"
+#include "host/hooked_window.h"
 
 namespace zv {
 
-// The most values a deferred event carries.
-const int kMaxDeferredArguments = 2;
-
-// An event waiting for its timer (a toolbar container shown or hidden). Its values
-// are immediates only (Fixnums, true, false): nothing here is seen by the collector.
-struct DeferredEvent {
-  ID event;  // the observer method
-  VALUE args[kMaxDeferredArguments];
-  int count;
-};
-
 struct HostState {
-  // The host's windows, found once at start-up; only `viewport` is ever searched again.
-  // A hooked window is forgotten (null) once it is destroyed.
-  HWND main_window = nullptr;
+  // The host's windows, found once at start-up, each with the procedure its hook
+  // replaced; only `viewport` is ever searched again (the viewport hook keeps each
+  // view's procedure). A hooked window is forgotten (null) once it is destroyed.
+  HookedWindow main_window;
   HWND viewport = nullptr;
   HMENU menu_bar = nullptr;  // the menu as found at start, to put back a removed one
-  HWND status_bar = nullptr;
-  HWND scenes_bar = nullptr;
-  HWND scenes_tabs = nullptr;
-  HWND toolbar_containers[4] = {};
+  HookedWindow status_bar;
+  HookedWindow scenes_bar;
+  HookedWindow scenes_tabs;
+  HookedWindow toolbar_containers[4];
   HWND extra_dock_panes[4] = {};
   unsigned dock_pane_count = 0;
   DWORD process_id = 0;
-
-  // The window procedures the hooks replaced; null while a window is not hooked.
-  // `viewport_proc` is the latest view's (the viewport hook keeps each view's own).
-  WNDPROC main_window_proc = nullptr;
-  WNDPROC viewport_proc = nullptr;
-  WNDPROC container_procs[4] = {};
-  WNDPROC scenes_bar_proc = nullptr;
-  WNDPROC status_bar_proc = nullptr;
-  WNDPROC scenes_tabs_proc = nullptr;
+  DWORD thread_id = 0;  // Ruby's thread, the host's user-interface thread: the only one
+                        // the hooks act on
 
   // Flags, timers and small values.
   bool menu_bar_present = true;
   bool container_visible[4] = {};
   bool container_filled[4] = {};
-  UINT_PTR fill_check_timers[8] = {};  // [i]: becoming empty, [4 + i]: becoming filled
-  std::map<UINT_PTR, DeferredEvent> deferred_events;  // by the id of the timer that raises it
-  UINT_PTR replay_timer = 0;              // the latest shortcut replay's timer
-  uint64_t pending_shortcut_command = 0;  // a shortcut's command waiting to be replayed
-  uint64_t observed_command = 0;          // the first command the host ran meanwhile
+  UINT_PTR fill_checks[4][2] = {};  // [i][0]: becoming empty, [i][1]: becoming filled
   int viewport_mouse_pos[2] = {0, 0};
   bool viewport_mouse_outside = true;
   bool scenes_tab_press_allowed = true;

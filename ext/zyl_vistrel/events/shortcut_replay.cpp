@@ -1,0 +1,58 @@
+#include "events/shortcut_replay.h"
+
+#include "core/timers.h"
+#include "host/host_state.h"
+#include "input/shortcut_map.h"
+
+namespace zv {
+namespace {
+
+const UINT kReplayDelay = 10;  // milliseconds
+
+// A command id the host sends itself; never taken for the host running a shortcut.
+const uint64_t kIgnoredCommand = 24214;
+
+// The one pending replay: its timer, its command, and the first command the host ran
+// since its key went up (0 for none yet).
+UINT_PTR replay_timer = 0;
+uint64_t pending_command = 0;
+uint64_t observed_command = 0;
+
+bool key_is_down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+void replay(UINT_PTR, int, const VALUE*) {
+  replay_timer = 0;
+  uint64_t command = pending_command;
+  bool ran_already = command == observed_command;
+  pending_command = observed_command = 0;
+  if (!ran_already) SendMessageW(host.main_window, WM_COMMAND, static_cast<WPARAM>(command), 0);
+}
+
+}  // namespace
+
+void arm_shortcut_replay(int vk) {
+  if (GetMenu(host.main_window) != nullptr) return;
+  ShortcutKey key;
+  key.ctrl = key_is_down(VK_CONTROL);
+  key.alt = key_is_down(VK_MENU);
+  key.shift = key_is_down(VK_SHIFT);
+  key.vk = static_cast<uint32_t>(vk);
+  uint64_t command = find_shortcut_command(key);
+  if (command == 0) return;
+  // A timer still pending from an earlier release would otherwise fire early and send
+  // this command before its delay.
+  cancel_timer(replay_timer);
+  pending_command = command;
+  observed_command = 0;
+  replay_timer = start_timer(kReplayDelay, replay);
+  if (replay_timer == 0) pending_command = 0;  // no timer, no replay to wait for
+}
+
+void observe_command(WPARAM wparam) {
+  uint64_t id = LOWORD(wparam);
+  if (id != kIgnoredCommand && pending_command != 0 && observed_command == 0) {
+    observed_command = id;
+  }
+}
+
+}  // namespace zv

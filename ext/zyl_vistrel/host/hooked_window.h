@@ -1,0 +1,36 @@
+// A window the library put one of its window procedures (a hook) on. Every hook is
+// installed through HookedWindow::install, so a window is never hooked twice: a second
+// hook on top of itself would make the window's procedure call itself until the stack
+// runs out.
+#pragma once
+
+#include "core/platform.h"
+
+namespace zv {
+
+// A window and the procedure the library's hook replaced on it. Both are null while the
+// window is not hooked, and again once it is destroyed. Reads as the window's handle.
+struct HookedWindow {
+  HWND window = nullptr;
+  WNDPROC saved = nullptr;
+
+  operator HWND() const { return window; }
+
+  // Saves the window's procedure and puts `hook` in its place. Does nothing for a null
+  // window, a window of another thread (its procedure would run Ruby on that thread)
+  // or another process, and nothing when the window's procedure already is `hook`:
+  // what the first installation saved stays. Whether `hook` is the window's procedure
+  // afterwards.
+  bool install(HWND target, WNDPROC hook);
+
+  // Puts the saved procedure back, but only while the window's procedure is still
+  // `hook`: someone may have subclassed the window after us, and taking our hook out
+  // from under them would cut them off. Whether the hook came off; the record is then
+  // cleared.
+  bool remove(WNDPROC hook);
+
+  // Hands a message on to the saved procedure; 0 when there is none.
+  LRESULT pass_on(UINT message, WPARAM wparam, LPARAM lparam) const;
+};
+
+}  // namespace zv
