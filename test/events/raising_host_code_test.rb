@@ -289,6 +289,28 @@ class RaisingHostCodeTest < Minitest::Test
   end
   HostSim::Pages.prepend(ThrowingLookup)
 
+  # The host is asked for the pages only when some observer will receive them: with
+  # none, or none of this event, its missing model is never met and nothing is reported.
+  def test_page_calls_only_for_an_event_that_some_observer_hears
+    page_events = TRIGGERS.select { |t| %i[swp_on_page_selected swo_on_page_selected].include?(t.event) }
+    HostSim.configure(page_errors: { active_model: RuntimeError.new("no model") })
+    [nil, :swo_on_page_selected, :swp_on_page_selected].each do |heard|
+      observer = heard && Observers::Recorder.new(:o, heard)
+      register(observer) if observer
+      page_events.each do |trigger|
+        label = "observer of #{heard.inspect}, #{trigger.event}"
+        assert_equal true, pull(trigger), label
+        reports = stderr_text.scan("no model").size
+        assert_equal(trigger.event == heard ? 1 : 0, reports, label)
+        restore_host
+        stderr_text  # what restoring the selection reported
+      end
+      sketchup.remove_observer(observer) if observer
+    end
+  ensure
+    HostSim.configure(page_errors: {})
+  end
+
   def test_failing_page_calls_of_the_page_events
     observer = Observers::Recorder.new(:o, :swp_on_page_selected, :swo_on_page_selected, answer: 1)
     register(observer)

@@ -156,6 +156,11 @@ VALUE deliver(VALUE data) {
   return Qtrue;
 }
 
+VALUE ask_respond_to(VALUE data) {
+  const ObserverCall& question = *reinterpret_cast<const ObserverCall*>(data);
+  return rb_respond_to(question.receiver, question.method) ? Qtrue : Qfalse;
+}
+
 // The timer action of dispatch_event_later: the event, then its arguments.
 void dispatch_deferred_event(UINT_PTR, int argc, const VALUE* argv) {
   dispatch_event(static_cast<Event>(FIX2INT(argv[0])), argc - 1, argv + 1);
@@ -194,6 +199,20 @@ bool begin_delivery() {
 
 void end_delivery() {
   if (--deliveries_under_way == 0) nesting_reported = false;
+}
+
+bool is_observed(Event event) {
+  VALUE registry = host.observers;
+  if (NIL_P(registry)) return false;
+  for (long i = 0; i < RARRAY_LEN(registry); ++i) {
+    ObserverCall question = {rb_ary_entry(registry, i), event_id(event), nullptr, 0};
+    int state = 0;
+    VALUE answer = rb_protect(ask_respond_to, reinterpret_cast<VALUE>(&question), &state);
+    if (state != 0) rb_set_errinfo(Qnil);
+    if (state != 0 || RTEST(answer)) return true;
+  }
+  RB_GC_GUARD(registry);
+  return false;
 }
 
 bool dispatch_event(Event event, int argc, const VALUE* argv) {

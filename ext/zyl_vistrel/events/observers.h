@@ -13,6 +13,11 @@ namespace zv {
 // the Integer 1.
 bool dispatch_event(Event event, int argc, const VALUE* argv);
 
+// Whether some registered observer may receive the event: one responds to its method,
+// or one's respond_to? fails (the delivery then reports that and goes on). What a hook
+// asks before it gathers arguments that cost calls into the host. Raises nothing.
+bool is_observed(Event event);
+
 // Delivers the event `milliseconds` from now, from a one-shot timer (core/timers.h),
 // with arguments that must be immediates (Fixnums, true, false, nil) and at most
 // three: nothing in a timer is seen by the collector. Returns the timer's id, 0 when

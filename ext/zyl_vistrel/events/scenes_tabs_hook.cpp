@@ -26,6 +26,8 @@ struct PageEvent {
 // Sketchup.active_model.pages gives them.
 VALUE raise_page_event_protected(VALUE data) {
   PageEvent& e = *reinterpret_cast<PageEvent*>(data);
+  // The host is asked for its pages only when some observer will receive them.
+  if (!is_observed(e.event)) return Qnil;
   VALUE model = rb_funcall(host_api.sketchup_module, host_api.id_active_model, 0);
   VALUE pages = rb_funcall(model, host_api.id_pages, 0);
   VALUE arguments[4] = {Qnil, Qnil, INT2NUM(e.from), INT2NUM(e.to)};
@@ -40,6 +42,7 @@ VALUE raise_page_event_protected(VALUE data) {
 // Whether the tab control should go on with the message. When a page call of the host
 // raises, the error is reported on $stderr, no event is raised and the message goes on.
 bool raise_page_event(HWND tabs, Event event, int to) {
+  if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
   PageEvent e = {event, static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)), to, true};
   run_protected(raise_page_event_protected, reinterpret_cast<VALUE>(&e));
   return e.go_on;
