@@ -1,6 +1,7 @@
 // The library's entry point: builds Zyl::Vistrel and runs the start-up steps in order.
 #include "core/host_api.h"
 #include "core/host_generation.h"
+#include "events/event_arguments.h"
 #include "events/event_names.h"
 #include "events/hooks.h"
 #include "host/discovery.h"
@@ -18,6 +19,7 @@ namespace {
 // exist, before Ruby code can add an observer.
 void start_host() {
   zv::intern_event_names();
+  zv::make_key_arguments();
   zv::reset_host_state();
   zv::discover_host_windows();
   if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();

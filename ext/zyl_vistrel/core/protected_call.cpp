@@ -44,15 +44,12 @@ VALUE write_non_local_exit(VALUE) {
   return Qnil;
 }
 
-// What rb_errinfo holds after a throw, a break or a proc's return is the VM's own
-// record of the jump, not an object a method may be called on: only a real exception
-// object is reported as one.
-bool is_exception(VALUE error) {
-  return !SPECIAL_CONST_P(error) && RB_TYPE_P(error, T_OBJECT) &&
-         RTEST(rb_obj_is_kind_of(error, rb_eException));
-}
-
 }  // namespace
+
+bool is_exception(VALUE escaped) {
+  return !SPECIAL_CONST_P(escaped) && RB_TYPE_P(escaped, T_OBJECT) &&
+         RTEST(rb_obj_is_kind_of(escaped, rb_eException));
+}
 
 void print_exception(VALUE exception) {
   int state = 0;
@@ -62,19 +59,31 @@ void print_exception(VALUE exception) {
 
 uint64_t protected_call_count() { return calls_begun; }
 
-bool run_protected(VALUE (*fn)(VALUE), VALUE data) {
+bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped) {
   ++calls_begun;
   int state = 0;
   rb_protect(fn, data, &state);
   if (state == 0) return true;
-  VALUE error = rb_errinfo();
+  *escaped = rb_errinfo();
   rb_set_errinfo(Qnil);
-  if (is_exception(error)) {
-    print_exception(error);
-  } else {
-    rb_protect(write_non_local_exit, Qnil, &state);
-    rb_set_errinfo(Qnil);
+  return false;
+}
+
+void report_escape(VALUE escaped) {
+  if (is_exception(escaped)) {
+    print_exception(escaped);
+    return;
   }
+  int state = 0;
+  rb_protect(write_non_local_exit, Qnil, &state);
+  if (state != 0) rb_set_errinfo(Qnil);
+}
+
+bool run_protected(VALUE (*fn)(VALUE), VALUE data) {
+  VALUE escaped = Qnil;
+  if (run_protected_quietly(fn, data, &escaped)) return true;
+  report_escape(escaped);
+  RB_GC_GUARD(escaped);
   return false;
 }
 

@@ -8,8 +8,21 @@ namespace zv {
 
 // Runs fn(data) under rb_protect. Whatever stopped it is reported on $stderr and
 // cleared: an exception with its message and backtrace, any other non-local exit
-// (throw, break, a proc's return) as one fixed line. Returns whether fn completed.
+// (throw, break, a proc's return) as one fixed line (report_escape). Returns whether fn
+// completed.
 bool run_protected(VALUE (*fn)(VALUE), VALUE data);
+
+// As run_protected, but what stopped fn is cleared and handed to the caller in
+// `escaped` (for report_escape or a report of its own) instead of being reported.
+bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped);
+
+// Reports what stopped a protected call, as run_protected does; never raises.
+void report_escape(VALUE escaped);
+
+// Whether what stopped a protected call is an exception object: what rb_errinfo holds
+// after a throw, a break or a proc's return is the VM's own record of the jump, not an
+// object a method may be called on.
+bool is_exception(VALUE escaped);
 
 // How many protected calls have begun so far: a caller that finds it unchanged knows
 // that no Ruby code ran meanwhile.

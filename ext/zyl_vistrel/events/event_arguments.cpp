@@ -1,6 +1,5 @@
 #include "events/event_arguments.h"
 
-#include "core/protected_call.h"
 #include "core/text.h"
 #include "events/observers.h"
 #include "input/key_names.h"
@@ -8,30 +7,33 @@
 namespace zv {
 namespace {
 
-struct KeyEvent {
-  Event event;
-  int vk;
-  bool go_on;
-};
-
-VALUE raise_key(VALUE data) {
-  KeyEvent& k = *reinterpret_cast<KeyEvent*>(data);
-  VALUE arguments[2] = {key_argument(k.vk), INT2NUM(k.vk)};
-  k.go_on = dispatch_event(k.event, 2, arguments);
-  return Qnil;
-}
+// The key names as frozen Strings, by code (every code with a name is below 256): made
+// once at start-up, so a key event allocates nothing until an observer receives it (and
+// gets a copy of its own).
+VALUE key_names = Qnil;
+const int kKeyCodes = 256;
 
 }  // namespace
 
+void make_key_arguments() {
+  if (!NIL_P(key_names)) return;
+  VALUE names = rb_ary_new2(kKeyCodes);
+  for (int vk = 0; vk < kKeyCodes; ++vk) {
+    const wchar_t* name = lookup_key_name(vk);
+    rb_ary_push(names, name ? rb_obj_freeze(to_ruby_string(name)) : Qnil);
+  }
+  key_names = rb_obj_freeze(names);
+  rb_gc_register_address(&key_names);
+}
+
 VALUE key_argument(int vk) {
-  const wchar_t* name = lookup_key_name(vk);
-  return name ? to_ruby_string(name) : INT2NUM(vk);
+  VALUE name = vk >= 0 && vk < kKeyCodes && !NIL_P(key_names) ? rb_ary_entry(key_names, vk) : Qnil;
+  return NIL_P(name) ? INT2NUM(vk) : name;
 }
 
 bool raise_key_event(Event event, int vk) {
-  KeyEvent k = {event, vk, true};
-  run_protected(raise_key, reinterpret_cast<VALUE>(&k));
-  return k.go_on;
+  VALUE arguments[2] = {key_argument(vk), INT2NUM(vk)};
+  return dispatch_event(event, 2, arguments);
 }
 
 bool raise_point_event(Event event, int x, int y) {

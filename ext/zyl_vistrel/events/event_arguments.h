@@ -18,12 +18,15 @@ inline int key_code(WPARAM wparam) { return static_cast<int>(static_cast<uint32_
 // Whether a WM_KEYDOWN repeats a key already down (bit 30 of lParam).
 inline bool is_key_repeat(LPARAM lparam) { return (lparam & (1 << 30)) != 0; }
 
-// A key's name as a UTF-8 String, or its code as an Integer when it has no name. May
-// raise (a malformed name): call it inside a protected call.
+// Makes the key names' Strings, once, at start-up after the key name table is filled.
+void make_key_arguments();
+
+// A key's name as a frozen UTF-8 String (the same one every time: delivery copies it for
+// each observer), or its code as an Integer when it has no name. Allocates nothing.
 VALUE key_argument(int vk);
 
-// Raises a key event to the observers with (key name or code, code). The arguments are
-// built inside a protected call. Returns whether the host should go on with the message.
+// Raises a key event to the observers with (key name or code, code). Returns whether the
+// host should go on with the message.
 bool raise_key_event(Event event, int vk);
 
 // Raises a pointer event with (x, y); returns whether the host should go on.

@@ -27,11 +27,12 @@ void raise_rect(Event event, const RECT& r) {
 
 // The state changes before the rebuild and the event, so a nested check sees it.
 void check_menu_bar(HWND window) {
-  if (GetMenu(window) == nullptr && host.menu_bar_present) {
+  bool has_menu = GetMenu(window) != nullptr;
+  if (!has_menu && host.menu_bar_present) {
     host.menu_bar_present = false;
     rebuild_shortcut_map();
     raise_state(Event::on_menu_bar_changed, false);
-  } else if (GetMenu(window) != nullptr && !host.menu_bar_present) {
+  } else if (has_menu && !host.menu_bar_present) {
     host.menu_bar_present = true;
     raise_state(Event::on_menu_bar_changed, true);
   }

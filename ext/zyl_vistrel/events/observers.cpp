@@ -53,10 +53,42 @@ VALUE registry_for_change() {
   return host.observers;
 }
 
-VALUE call_observer(VALUE data) {
-  const ObserverCall& call = *reinterpret_cast<const ObserverCall*>(data);
-  VALUE result = rb_funcall2(call.receiver, call.method, call.argc, call.argv);
-  return result == INT2FIX(1) ? Qfalse : Qtrue;
+// Whether asking the observer respond_to? runs no Ruby code: its class keeps Ruby's own
+// respond_to? and respond_to_missing?. The answer then needs no protection.
+bool asks_plainly(VALUE observer) {
+  static const ID id_respond_to = rb_intern("respond_to?");
+  static const ID id_respond_to_missing = rb_intern("respond_to_missing?");
+  VALUE klass = CLASS_OF(observer);
+  return rb_method_basic_definition_p(klass, id_respond_to) &&
+         rb_method_basic_definition_p(klass, id_respond_to_missing);
+}
+
+// One observer's method call, and where a delivery stands in it: `calling` is true only
+// while the method itself runs, so that what escapes it is told from what escapes the
+// respond_to? before it.
+struct Call {
+  VALUE receiver;
+  ID method;
+  int argc;
+  const VALUE* argv;
+  bool calling;
+  bool consumed;
+};
+
+// Each String argument as a copy of the receiver's own.
+void copy_arguments(int argc, const VALUE* argv, VALUE* copies) {
+  for (int i = 0; i < argc; ++i) {
+    VALUE value = argv[i];
+    copies[i] = RB_TYPE_P(value, T_STRING) ? rb_str_dup(value) : value;
+  }
+}
+
+// Calls the method; the Integer 1 as its answer consumes the event.
+void call_method(Call& c) {
+  c.calling = true;
+  VALUE result = rb_funcall2(c.receiver, c.method, c.argc, c.argv);
+  c.calling = false;
+  if (result == INT2FIX(1)) c.consumed = true;
 }
 
 struct ErrorReport {
@@ -71,22 +103,34 @@ VALUE call_swo_error(VALUE data) {
 
 VALUE print_swo_error_failure(VALUE, VALUE exception) {
   print_exception(exception);
-  return Qtrue;
+  return Qnil;
 }
 
 // An observer's exception goes to its swo_error when it has one (and was not in
-// swo_error already), else to $stderr. Counts as not consumed.
-VALUE report_observer_error(VALUE data, VALUE exception) {
-  const ObserverCall& call = *reinterpret_cast<const ObserverCall*>(data);
+// swo_error already), else to $stderr.
+VALUE report_observer_error(VALUE data) {
+  const ErrorReport& report = *reinterpret_cast<const ErrorReport*>(data);
   ID swo_error = event_id(Event::error);
-  if (call.method == swo_error || !rb_respond_to(call.receiver, swo_error)) {
-    print_exception(exception);
-    return Qtrue;
+  if (!rb_respond_to(report.receiver, swo_error)) {
+    print_exception(report.exception);
+    return Qnil;
   }
-  ErrorReport report = {call.receiver, exception};
-  rb_rescue2(ZV_RESCUE_BODY(call_swo_error), reinterpret_cast<VALUE>(&report),
-             ZV_RESCUE_HANDLER(print_swo_error_failure), Qnil, rb_eException, static_cast<VALUE>(0));
-  return Qtrue;
+  rb_rescue2(ZV_RESCUE_BODY(call_swo_error), data, ZV_RESCUE_HANDLER(print_swo_error_failure), Qnil,
+             rb_eException, static_cast<VALUE>(0));
+  return Qnil;
+}
+
+// What stopped a delivery at a call: an exception of the observer's method goes to the
+// observer; anything else (an exception of respond_to?, a throw, a break) is reported
+// on $stderr. The delivery goes on with the next observer either way.
+void report_failure(const Call& c, VALUE escaped) {
+  if (c.calling && is_exception(escaped) && c.method != event_id(Event::error)) {
+    ErrorReport report = {c.receiver, escaped};
+    run_protected(report_observer_error, reinterpret_cast<VALUE>(&report));
+  } else {
+    report_escape(escaped);
+  }
+  RB_GC_GUARD(escaped);
 }
 
 // Whether the very object is in the registry.
@@ -99,20 +143,36 @@ bool is_registered(VALUE observer) {
 }
 
 // The state of one delivery, kept outside the protected call so that it can resume
-// after an exception raised by an observer's respond_to? or ==.
+// after something escaped one observer's call.
 struct Delivery {
   ID method;
   int argc;
   const VALUE* argv;
   VALUE* call_arguments;  // on the dispatching frame's stack, seen by the collector
   VALUE snapshot;         // the observers as the delivery began; on the stack too
-  long first_responder;
+  long first_responder;   // -1 while not known
   long index;
   uint64_t generation;    // the registry's generation as the delivery began
-  bool consumed;
+  Call call;              // the call under way
 };
 
-// Looks for the first observer that responds; false when there is none.
+enum class Search { none, found, unknown };
+
+// Looks for the first observer that responds for as long as the answers need no Ruby
+// code; `unknown` at the first observer that would run some.
+Search find_first_responder_plainly(Delivery& d) {
+  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
+    VALUE observer = rb_ary_entry(d.snapshot, d.index);
+    if (!asks_plainly(observer)) return Search::unknown;
+    if (rb_respond_to(observer, d.method)) {
+      d.first_responder = d.index;
+      return Search::found;
+    }
+  }
+  return Search::none;
+}
+
+// The rest of the search, where respond_to? is an observer's own (Ruby code).
 bool find_first_responder(Delivery& d) {
   for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
     if (rb_respond_to(rb_ary_entry(d.snapshot, d.index), d.method)) {
@@ -145,20 +205,59 @@ VALUE deliver(VALUE data) {
     if (registry_generation != d.generation && !is_registered(observer)) {
       continue;  // removed during this delivery
     }
+    d.call.receiver = observer;
+    d.call.calling = false;
     if (!responds(d, observer)) continue;
-    for (int i = 0; i < d.argc; ++i) {
-      VALUE value = d.argv[i];
-      d.call_arguments[i] = RB_TYPE_P(value, T_STRING) ? rb_str_dup(value) : value;
-    }
-    ObserverCall call = {observer, d.method, d.call_arguments, d.argc};
-    if (call_observer_protected(call) == Qfalse) d.consumed = true;
+    copy_arguments(d.argc, d.argv, d.call_arguments);
+    call_method(d.call);
   }
   return Qtrue;
 }
 
+// One call to one observer (a window's own), under protection when it needs some.
+struct SingleCall {
+  Call call;
+  const VALUE* argv;      // the arguments as given; call.argv holds the copies
+  VALUE* call_arguments;  // on the delivering frame's stack, seen by the collector
+  bool ask;               // respond_to? is the observer's own: asked inside the protection
+};
+
+VALUE call_single(VALUE data) {
+  SingleCall& s = *reinterpret_cast<SingleCall*>(data);
+  if (s.ask && !rb_respond_to(s.call.receiver, s.call.method)) return Qnil;
+  copy_arguments(s.call.argc, s.argv, s.call_arguments);
+  call_method(s.call);
+  return Qnil;
+}
+
+// An observer's own respond_to?, asked under protection.
+struct Question {
+  VALUE receiver;
+  ID method;
+  bool answer;
+};
+
 VALUE ask_respond_to(VALUE data) {
-  const ObserverCall& question = *reinterpret_cast<const ObserverCall*>(data);
-  return rb_respond_to(question.receiver, question.method) ? Qtrue : Qfalse;
+  Question& q = *reinterpret_cast<Question*>(data);
+  q.answer = rb_respond_to(q.receiver, q.method) != 0;
+  return Qnil;
+}
+
+// Begins a delivery: false, after the report, when kMaxNestedDeliveries are under way
+// already (a chain of nested deliveries is reported once). Each begin that returned
+// true is followed by one end_delivery.
+bool begin_delivery() {
+  if (deliveries_under_way >= kMaxNestedDeliveries) {
+    if (!nesting_reported) run_protected(write_nesting_report, Qnil);
+    nesting_reported = true;
+    return false;
+  }
+  ++deliveries_under_way;
+  return true;
+}
+
+void end_delivery() {
+  if (--deliveries_under_way == 0) nesting_reported = false;
 }
 
 // The timer action of dispatch_event_later: the event, then its arguments.
@@ -181,35 +280,18 @@ VALUE sketchup_remove_observer(VALUE, VALUE object) {
 
 }  // namespace
 
-VALUE call_observer_protected(const ObserverCall& call) {
-  VALUE data = reinterpret_cast<VALUE>(&call);
-  return rb_rescue2(ZV_RESCUE_BODY(call_observer), data, ZV_RESCUE_HANDLER(report_observer_error),
-                    data, rb_eException, static_cast<VALUE>(0));
-}
-
-bool begin_delivery() {
-  if (deliveries_under_way >= kMaxNestedDeliveries) {
-    if (!nesting_reported) run_protected(write_nesting_report, Qnil);
-    nesting_reported = true;
-    return false;
-  }
-  ++deliveries_under_way;
-  return true;
-}
-
-void end_delivery() {
-  if (--deliveries_under_way == 0) nesting_reported = false;
-}
-
 bool is_observed(Event event) {
   VALUE registry = host.observers;
   if (NIL_P(registry)) return false;
   for (long i = 0; i < RARRAY_LEN(registry); ++i) {
-    ObserverCall question = {rb_ary_entry(registry, i), event_id(event), nullptr, 0};
-    int state = 0;
-    VALUE answer = rb_protect(ask_respond_to, reinterpret_cast<VALUE>(&question), &state);
-    if (state != 0) rb_set_errinfo(Qnil);
-    if (state != 0 || RTEST(answer)) return true;
+    Question q = {rb_ary_entry(registry, i), event_id(event), false};
+    if (asks_plainly(q.receiver)) {
+      if (rb_respond_to(q.receiver, q.method)) return true;
+      continue;
+    }
+    VALUE escaped = Qnil;
+    if (!run_protected_quietly(ask_respond_to, reinterpret_cast<VALUE>(&q), &escaped)) return true;
+    if (q.answer) return true;
   }
   RB_GC_GUARD(registry);
   return false;
@@ -217,18 +299,46 @@ bool is_observed(Event event) {
 
 bool dispatch_event(Event event, int argc, const VALUE* argv) {
   if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
-  if (!begin_delivery()) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
-                registry_generation, false};
-  // Anything that escapes an observer call (an exception of respond_to? or ==, a throw
-  // or a break) stops the walk at the current observer; it is reported, and the walk
-  // goes on from the next one.
-  while (!run_protected(deliver, reinterpret_cast<VALUE>(&d))) ++d.index;
+                registry_generation, {Qnil, event_id(event), argc, call_arguments, false, false}};
+  // While every observer asked has Ruby's own respond_to?, the search runs no Ruby code
+  // and needs no protection: an event no observer responds to costs no more.
+  Search search = find_first_responder_plainly(d);
+  if (search == Search::none) return true;
+  if (search == Search::found) d.index = 0;
+  if (!begin_delivery()) return true;
+  // One protection covers the delivery. Whatever escapes a call (an observer's
+  // exception, one of respond_to? or ==, a throw or a break) stops the walk at that
+  // observer; it is reported, and the walk goes on from the next one.
+  VALUE escaped = Qnil;
+  while (!run_protected_quietly(deliver, reinterpret_cast<VALUE>(&d), &escaped)) {
+    report_failure(d.call, escaped);
+    ++d.index;
+  }
   end_delivery();
   RB_GC_GUARD(d.snapshot);
-  return !(d.consumed && is_consumable(event));
+  RB_GC_GUARD(escaped);
+  return !(d.call.consumed && is_consumable(event));
+}
+
+bool deliver_to_observer(VALUE observer, Event event, int argc, const VALUE* argv) {
+  ID method = event_id(event);
+  bool plain = asks_plainly(observer);
+  if (plain && !rb_respond_to(observer, method)) return true;
+  if (!begin_delivery()) return true;
+  if (argc > kMaxEventArguments) argc = kMaxEventArguments;
+  VALUE call_arguments[kMaxEventArguments] = {};
+  SingleCall s = {{observer, method, argc, call_arguments, false, false}, argv, call_arguments, !plain};
+  VALUE escaped = Qnil;
+  if (!run_protected_quietly(call_single, reinterpret_cast<VALUE>(&s), &escaped)) {
+    report_failure(s.call, escaped);
+  }
+  end_delivery();
+  RB_GC_GUARD(observer);
+  RB_GC_GUARD(escaped);
+  return !(s.call.consumed && is_consumable(event));
 }
 
 UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VALUE* argv) {

@@ -1,5 +1,8 @@
-// The observer registry and event delivery. Every call into Ruby from a window
+// The observer registry and event delivery. Every call of an observer from a window
 // procedure or a timer goes through here: nothing raised in Ruby leaves these routines.
+// An observer's exception goes to its swo_error, or to $stderr when it has none; a
+// throw or a break out of it is stopped and reported; the next observer still gets the
+// event.
 #pragma once
 
 #include "core/platform.h"
@@ -30,25 +33,9 @@ UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VA
 // with a command raising it again would otherwise recurse until the stack runs out.
 const int kMaxNestedDeliveries = 16;
 
-// Begins a delivery: false, after the report, when kMaxNestedDeliveries are under way
-// already (a chain of nested deliveries is reported once). Each begin that returned
-// true is followed by one end_delivery.
-bool begin_delivery();
-void end_delivery();
-
-// One call of an observer's method.
-struct ObserverCall {
-  VALUE receiver;
-  ID method;
-  const VALUE* argv;
-  int argc;
-};
-
-// Calls the method under rb_rescue2: Ruby false when it returned the Integer 1
-// (consumed), true otherwise, also when it raised (the error then went to the
-// receiver's swo_error, or to $stderr). A throw or a break is no exception and passes
-// through: call it only inside run_protected.
-VALUE call_observer_protected(const ObserverCall& call);
+// Delivers one event to one observer (a window's own), as dispatch_event delivers it to
+// each registered one. Returns true when the host should go on with the message.
+bool deliver_to_observer(VALUE observer, Event event, int argc, const VALUE* argv);
 
 // add_observer and remove_observer on the Sketchup module.
 void register_observer_functions(VALUE sketchup_module);

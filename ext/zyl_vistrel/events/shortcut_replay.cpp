@@ -31,7 +31,9 @@ void replay(UINT_PTR, int, const VALUE*) {
 }  // namespace
 
 void arm_shortcut_replay(int vk) {
-  if (GetMenu(host.main_window) != nullptr) return;
+  // The map first: asking the window system about the menu and the modifiers costs
+  // more, and most keys have no shortcut.
+  if (!has_shortcut_key(static_cast<uint32_t>(vk)) || GetMenu(host.main_window) != nullptr) return;
   ShortcutKey key;
   key.ctrl = key_is_down(VK_CONTROL);
   key.alt = key_is_down(VK_MENU);

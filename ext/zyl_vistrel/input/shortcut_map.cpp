@@ -1,5 +1,7 @@
 #include "input/shortcut_map.h"
 
+#include <bitset>
+
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "core/text.h"
@@ -11,6 +13,8 @@ namespace zv {
 namespace {
 
 std::map<ShortcutKey, uint64_t> shortcuts;
+// The keys (virtual-key codes, all below 256) that some shortcut of the map uses.
+std::bitset<256> shortcut_keys;
 
 const int kMenuTextUnits = 256;
 
@@ -217,7 +221,13 @@ void rebuild_shortcut_map() {
   if (IsMenu(host.menu_bar)) collect_menu_paths(host.menu_bar, std::wstring_view(), paths);
   Rebuild r = {&paths, nullptr, nullptr, 0};
   if (!run_protected(read_shortcuts, reinterpret_cast<VALUE>(&r))) shortcuts.clear();
+  shortcut_keys.reset();
+  for (const auto& entry : shortcuts) {
+    if (entry.first.vk < shortcut_keys.size()) shortcut_keys.set(entry.first.vk);
+  }
 }
+
+bool has_shortcut_key(uint32_t vk) { return vk < shortcut_keys.size() && shortcut_keys[vk]; }
 
 uint64_t find_shortcut_command(const ShortcutKey& key) {
   auto found = shortcuts.find(key);

@@ -32,6 +32,9 @@ void rebuild_shortcut_map();
 
 void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths);
 
+// Whether some shortcut of the map uses the key, with whatever modifiers.
+bool has_shortcut_key(uint32_t vk);
+
 // The command of a key combination, or 0 when none is mapped.
 uint64_t find_shortcut_command(const ShortcutKey& key);
 
