@@ -131,7 +131,11 @@ VALUE sketchup_is_full_screen(VALUE) {
 
 }  // namespace
 
-bool is_main_window_full_screen() { return !has_caption(main_window_style()); }
+// A host without a main window is not full screen: the null window's style of 0 has no
+// caption bits, but there is no window to be full screen.
+bool is_main_window_full_screen() {
+  return IsWindow(host.main_window) && !has_caption(main_window_style());
+}
 
 bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode) {
   HWND window = host.main_window;
