@@ -169,6 +169,18 @@ class Trays16Test < Minitest::Test
     HostSim.add_toolbar(pane)
   end
 
+  # A pane the host gave a thickness again while the trays were hidden is still hidden:
+  # showing the trays shows it too, and the layout is as before.
+  def test_a_pane_given_a_thickness_while_hidden_is_shown
+    S.show_trays(false)
+    HostSim.refit_container(@panes[0])
+    refute visible?(@panes[0])
+    refute_equal flattened(0), HostSim.window_rect(@panes[0]), "no longer flat"
+
+    S.show_trays(true)
+    assert_panes_restored(@view_rect)
+  end
+
   # A pane that is not flat when the trays are shown keeps what the host gave it.
   def test_a_pane_the_host_gave_another_thickness_keeps_it
     pane = @panes[0]
