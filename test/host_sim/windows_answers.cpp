@@ -7,11 +7,15 @@
 //     EnumWindows does; Wine enumerates none.
 //   - StrStrW and StrStrIW with an empty text sought: Windows finds it at the start of
 //     the string searched; Wine answers null.
+//   - SHGetFolderPathW: for the folder id set_missing_folder names, the answer Windows
+//     gives for a valid id whose folder does not exist: S_FALSE, with the path the
+//     folder would have in the buffer (Wine's folders all exist or the id is unknown).
 //   - GetMonitorInfoW: a monitor's work area is the monitor less a taskbar along its
 //     bottom edge, as tall as set_taskbar says (0, the default, gives the real answer;
 //     Wine's null driver reports a work area equal to the monitor).
 #include "host_sim.h"
 
+#include <shlobj.h>
 #include <shlwapi.h>
 
 #include "core/values.h"
@@ -20,6 +24,13 @@ namespace host_sim {
 namespace {
 
 int taskbar_height = 0;
+int missing_folder = -1;  // none
+
+HRESULT WINAPI windows_sh_get_folder_path(HWND owner, int folder, HANDLE token, DWORD flags, LPWSTR path) {
+  HRESULT result = SHGetFolderPathW(owner, folder, token, flags, path);
+  if (result == S_OK && (folder & ~CSIDL_FLAG_MASK) == missing_folder) return S_FALSE;
+  return result;
+}
 
 BOOL WINAPI windows_enum_child_windows(HWND parent, WNDENUMPROC callback, LPARAM data) {
   if (parent == nullptr) return EnumWindows(callback, data);
@@ -58,6 +69,7 @@ const StandIn kStandIns[] = {
   {{"shlwapi.dll", "shell32.dll"}, "StrStrW", reinterpret_cast<void*>(windows_str_str)},
   {{"shlwapi.dll", "shell32.dll"}, "StrStrIW", reinterpret_cast<void*>(windows_str_str_i)},
   {{"user32.dll", nullptr}, "GetMonitorInfoW", reinterpret_cast<void*>(windows_get_monitor_info)},
+  {{"shell32.dll", nullptr}, "SHGetFolderPathW", reinterpret_cast<void*>(windows_sh_get_folder_path)},
 };
 
 // install(module_name) -> the names of the imports it could not replace ([] when the
@@ -84,6 +96,21 @@ VALUE rb_set_taskbar(VALUE, VALUE height) {
   if (value < 0) rb_raise(rb_eArgError, "a taskbar height is 0 or more");
   taskbar_height = value;
   return Qnil;
+}
+
+// set_missing_folder(csidl): the folder id (without CSIDL_FLAG_ bits) whose folder
+// counts as missing; nil for none.
+VALUE rb_set_missing_folder(VALUE, VALUE folder) {
+  missing_folder = NIL_P(folder) ? -1 : zv::to_int32(folder);
+  return Qnil;
+}
+
+// [result, path] of the library's SHGetFolderPathW for a folder id.
+VALUE rb_folder_path(VALUE, VALUE folder) {
+  int id = zv::to_int32(folder);
+  wchar_t path[MAX_PATH + 1] = L"";
+  HRESULT result = windows_sh_get_folder_path(nullptr, id, nullptr, SHGFP_TYPE_CURRENT, path);
+  return rb_assoc_new(LONG2NUM(result), utf8_string(path, lstrlenW(path)));
 }
 
 // The stand-ins themselves, for the simulator's own tests: [left, top, right, bottom]
@@ -117,6 +144,8 @@ void define_windows_answers(VALUE module) {
   rb_define_module_function(answers, "set_taskbar", RUBY_METHOD_FUNC(rb_set_taskbar), 1);
   rb_define_module_function(answers, "work_area", RUBY_METHOD_FUNC(rb_work_area), 1);
   rb_define_module_function(answers, "str_str_i", RUBY_METHOD_FUNC(rb_str_str_i), 2);
+  rb_define_module_function(answers, "set_missing_folder", RUBY_METHOD_FUNC(rb_set_missing_folder), 1);
+  rb_define_module_function(answers, "folder_path", RUBY_METHOD_FUNC(rb_folder_path), 1);
 }
 
 }  // namespace host_sim

@@ -8,6 +8,9 @@ require "zyl_vistrel"
 # test that relies on one must get it, and everything else must stay the real answer.
 class WindowsAnswersTest < Minitest::Test
   A = HostSim::WindowsAnswers
+  CSIDL_APPDATA = 0x1A
+  CSIDL_WINDOWS = 0x24
+  CSIDL_FLAG_CREATE = 0x8000
 
   def test_every_stand_in_goes_into_the_library
     assert_equal [], A.install("zyl_vistrel.so")
@@ -20,6 +23,17 @@ class WindowsAnswersTest < Minitest::Test
      ["", "a", nil], ["Größe", "ÖSSE", nil], ["Größe", "ÖSE", nil], ["Größe", "RÖ", 1]].each do |text, sought, at|
       assert_equal at, A.str_str_i(text, sought), [text, sought].inspect
     end
+  end
+
+  def test_a_missing_folder_is_s_false_with_its_path
+    appdata = A.folder_path(CSIDL_APPDATA)
+    assert_equal 0, appdata[0]
+    refute_empty appdata[1]
+    A.set_missing_folder(CSIDL_APPDATA)
+    assert_equal [1, appdata[1]], A.folder_path(CSIDL_APPDATA | CSIDL_FLAG_CREATE)
+    assert_equal 0, A.folder_path(CSIDL_WINDOWS)[0], "only that folder"
+  ensure
+    A.set_missing_folder(nil)
   end
 
   def test_a_taskbar_leaves_its_strip_out_of_the_work_area_only
