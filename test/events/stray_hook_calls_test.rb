@@ -111,6 +111,7 @@ class StrayHookCallsTest < Minitest::Test
     assert_equal ObservedWindows::WM_NCDESTROY, HostSim.subclass_messages(window).last, "nothing after the last message"
     refute_includes HostSim.subclass_messages(window), Msg::WM_LBUTTONDOWN
     assert_equal true, sketchup.unset_window_observer(window)
+    assert_equal false, sketchup.unset_window_observer(window), "and then forgotten"
   end
 
   # Messages whose lParam must point at a structure, sent with a null one (as a plug-in
