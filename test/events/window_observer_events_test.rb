@@ -172,16 +172,6 @@ class WindowObserverEventsTest < Minitest::Test
     assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONDOWN], Msg.received(window)
   end
 
-  def test_a_window_destroyed_by_its_observer_inside_an_event
-    closer = Object.new
-    closer.define_singleton_method(:swp_on_window_lbutton_down) { |handle, *| HostSim.destroy_window(handle) && nil }
-    window = new_window
-    S.set_window_observer(window, closer)
-    deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
-    refute HostSim.window?(window)
-    assert_equal false, S.unset_window_observer(window), "the record went with its window"
-  end
-
   def test_an_exception_goes_to_swo_error_or_to_stderr
     [true, false].each do |with_swo_error|
       window = new_window

@@ -23,6 +23,7 @@ extern "C" void Init_zyl_host_sim() {
   host_sim::define_paint(module);
   host_sim::define_plugin_menus(module);
   host_sim::define_process_counters(module);
+  host_sim::define_windows_answers(module);
   host_sim::define_message_load(module);
   host_sim::define_thread_windows(module);
   host_sim::define_probes(rb_define_module_under(module, "Probe"));

@@ -20,7 +20,15 @@ struct Message {
 };
 std::vector<Message>& message_log(HWND window);
 void record_message(HWND window, UINT msg, WPARAM wparam, LPARAM lparam);
-// Drops a destroyed window's log.
+// What a style change asked for, as WM_STYLECHANGING tells it before the window
+// system adjusts the new value (the simulator's classes record it).
+struct StyleChange {
+  LONG_PTR which;  // GWL_STYLE or GWL_EXSTYLE
+  DWORD old_style;
+  DWORD new_style;
+};
+void record_style_change(HWND window, WPARAM which, const STYLESTRUCT& change);
+// Drops a destroyed window's logs.
 void forget_window(HWND window);
 // Puts a recording procedure in front of a window whose procedure is not the
 // simulator's (a common control): it records every message and passes each one on.
@@ -93,6 +101,11 @@ void define_loose_windows(VALUE module);
 void define_paint(VALUE module);
 void define_plugin_menus(VALUE module);
 void define_process_counters(VALUE module);
+void define_windows_answers(VALUE module);
+
+// Points the module's import of dll!name at `function`; false when it has none
+// (process_counters.cpp).
+bool replace_import(HMODULE module, const char* dll, const char* name, void* function);
 void define_message_load(VALUE module);
 void define_thread_windows(VALUE module);
 

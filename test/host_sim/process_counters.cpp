@@ -85,34 +85,6 @@ const StandIn kStandIns[] = {
   {"user32.dll", "KillTimer", reinterpret_cast<void*>(counted_kill_timer)},
 };
 
-// Points the module's import of dll!name at `function`; false when it has none.
-bool replace_import(HMODULE module, const char* dll, const char* name, void* function) {
-  auto base = reinterpret_cast<BYTE*>(module);
-  auto dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-  auto nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (directory.VirtualAddress == 0) return false;
-  auto imports = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-  for (; imports->Name != 0; ++imports) {
-    if (_stricmp(reinterpret_cast<const char*>(base + imports->Name), dll) != 0) continue;
-    if (imports->OriginalFirstThunk == 0) continue;  // no names to go by
-    auto names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imports->OriginalFirstThunk);
-    auto addresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imports->FirstThunk);
-    for (; names->u1.AddressOfData != 0; ++names, ++addresses) {
-      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-      auto by_name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      if (strcmp(reinterpret_cast<const char*>(by_name->Name), name) != 0) continue;
-      DWORD protection = 0;
-      void* slot = &addresses->u1.Function;
-      if (!VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &protection)) return false;
-      addresses->u1.Function = reinterpret_cast<ULONG_PTR>(function);
-      VirtualProtect(slot, sizeof(void*), protection, &protection);
-      return true;
-    }
-  }
-  return false;
-}
-
 // watch_library(module_name) -> the names of the imports it could not replace ([] when
 // all are counted). Counting starts from zero.
 VALUE rb_watch_library(VALUE, VALUE module_name) {
@@ -180,6 +152,33 @@ VALUE rb_gui_resources(VALUE) {
 }
 
 }  // namespace
+
+bool replace_import(HMODULE module, const char* dll, const char* name, void* function) {
+  auto base = reinterpret_cast<BYTE*>(module);
+  auto dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+  auto nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  if (directory.VirtualAddress == 0) return false;
+  auto imports = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+  for (; imports->Name != 0; ++imports) {
+    if (_stricmp(reinterpret_cast<const char*>(base + imports->Name), dll) != 0) continue;
+    if (imports->OriginalFirstThunk == 0) continue;  // no names to go by
+    auto names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imports->OriginalFirstThunk);
+    auto addresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imports->FirstThunk);
+    for (; names->u1.AddressOfData != 0; ++names, ++addresses) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      auto by_name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (strcmp(reinterpret_cast<const char*>(by_name->Name), name) != 0) continue;
+      DWORD protection = 0;
+      void* slot = &addresses->u1.Function;
+      if (!VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &protection)) return false;
+      addresses->u1.Function = reinterpret_cast<ULONG_PTR>(function);
+      VirtualProtect(slot, sizeof(void*), protection, &protection);
+      return true;
+    }
+  }
+  return false;
+}
 
 void define_process_counters(VALUE module) {
   VALUE counters = rb_define_module_under(module, "Counters");

@@ -9,6 +9,7 @@ namespace host_sim {
 namespace {
 
 std::map<HWND, std::vector<Message>> logs;
+std::map<HWND, std::vector<StyleChange>> style_logs;
 // The procedure that was in place when the recorder was put in front of it.
 std::map<HWND, WNDPROC> foreign_procs;
 
@@ -39,7 +40,14 @@ void record_message(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (log != logs.end()) log->second.push_back({msg, wparam, lparam});
 }
 
-void forget_window(HWND window) { logs.erase(window); }
+void record_style_change(HWND window, WPARAM which, const STYLESTRUCT& change) {
+  style_logs[window].push_back({static_cast<LONG_PTR>(which), change.styleOld, change.styleNew});
+}
+
+void forget_window(HWND window) {
+  logs.erase(window);
+  style_logs.erase(window);
+}
 
 void record_foreign_window(HWND window) {
   logs[window];
@@ -63,9 +71,24 @@ VALUE rb_messages(VALUE, VALUE window) {
   return result;
 }
 
+// [[which, old style, new style], ...] of the style changes asked of a window of the
+// simulator's classes since its messages were cleared: which is GWL_STYLE (-16) or
+// GWL_EXSTYLE (-20), the new style what the caller of SetWindowLongPtrW gave.
+VALUE rb_style_changes(VALUE, VALUE window) {
+  VALUE result = rb_ary_new();
+  auto log = style_logs.find(window_arg(window));
+  if (log == style_logs.end()) return result;
+  for (const StyleChange& c : log->second) {
+    rb_ary_push(result, rb_ary_new3(3, rb_ll2inum(c.which), rb_uint2inum(c.old_style),
+                                    rb_uint2inum(c.new_style)));
+  }
+  return result;
+}
+
 VALUE rb_clear_messages(VALUE, VALUE window) {
   auto log = logs.find(window_arg(window));
   if (log != logs.end()) log->second.clear();
+  style_logs.erase(window_arg(window));
   return Qnil;
 }
 
@@ -78,6 +101,7 @@ VALUE rb_recorded(VALUE, VALUE window) {
 void define_recording(VALUE module) {
   rb_define_module_function(module, "messages", RUBY_METHOD_FUNC(rb_messages), 1);
   rb_define_module_function(module, "clear_messages", RUBY_METHOD_FUNC(rb_clear_messages), 1);
+  rb_define_module_function(module, "style_changes", RUBY_METHOD_FUNC(rb_style_changes), 1);
   rb_define_module_function(module, "recorded?", RUBY_METHOD_FUNC(rb_recorded), 1);
 }
 

@@ -18,6 +18,9 @@ LRESULT CALLBACK sim_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lp
     case WM_SIZE:
       lay_out_children(window);
       return 0;
+    case WM_STYLECHANGING:
+      record_style_change(window, wparam, *reinterpret_cast<const STYLESTRUCT*>(lparam));
+      break;
     case WM_COMMAND:
       run_frame_command(LOWORD(wparam));
       run_plugin_command(LOWORD(wparam));

@@ -11,6 +11,9 @@ OTHER_CAPTIONS = ["Other Program Window", "Materials", HostSim::MAIN_FRAME_CAPTI
 OTHER = OtherProcess.start(OTHER_CAPTIONS[0], { caption: OTHER_CAPTIONS[1], class_name: "#32770" },
                            { caption: OTHER_CAPTIONS[2], class_name: HostSim::MAIN_FRAME_CLASS })
 require "zyl_vistrel"
+# The library's StrStrW and StrStrIW answer as Windows does, which finds an empty text
+# at the start of any caption (Wine's answer null), so the empty text's rule shows.
+ANSWERS_MISSING = HostSim::WindowsAnswers.install("zyl_vistrel.so")
 
 class CaptionSearchTest < Minitest::Test
   S = Zyl::Vistrel::Sketchup
@@ -22,6 +25,8 @@ class CaptionSearchTest < Minitest::Test
   HIDDEN = HostSim.create_test_window("ZvHiddenCaption", WS_POPUP, 0, nil, 0, 0, 40, 30).tap do |h|
     HostSim.set_window_text(h, HIDDEN_CAPTION)
   end
+  # And one without a caption.
+  UNTITLED = HostSim.create_test_window("ZvNoCaption", WS_POPUP, 0, nil, 0, 0, 40, 30)
 
   def main
     HostSim.main_window
@@ -93,9 +98,13 @@ class CaptionSearchTest < Minitest::Test
   end
 
   def test_a_window_with_an_empty_caption_matches_only_an_empty_full_search
+    assert_empty ANSWERS_MISSING
+    assert_equal "", HostSim.window_text(UNTITLED)
     found = S.find_window_by_caption("")
-    assert_equal "", HostSim.window_text(found) if found
+    refute_nil found, "the host has a window without a caption"
+    assert_equal "", HostSim.window_text(found)
     assert_nil S.find_window_by_caption("", false)
+    assert_nil S.find_window_by_caption("", false, false)
   end
 
   def test_bad_arguments_raise_before_any_search

@@ -5,6 +5,9 @@ require "frame_states"
 
 HostSim.start(version: "16.1.1365", palette: false) # no palette: see HostSim::DEFAULTS
 require "zyl_vistrel"
+# The library's monitor information as Windows gives it, with a work area that leaves
+# out a taskbar when one is set (Wine's null driver reports the whole monitor).
+ANSWERS_MISSING = HostSim::WindowsAnswers.install("zyl_vistrel.so")
 
 class FullScreenTest < Minitest::Test
   S = Zyl::Vistrel::Sketchup
@@ -76,9 +79,12 @@ class FullScreenTest < Minitest::Test
       HostSim.set_window_style(@main, Msg::GWL_EXSTYLE, F.ex_style(@main) | WS_EX_ACCEPTFILES)
       Observers.clear
       styles.clear
+      HostSim.clear_messages(@main)
       assert_equal true, S.switch_full_screen(true), label
       assert_full_screen(nearest_monitor_rect)
+      entering = HostSim.style_changes(@main).map { |which, _, new_style| [which, new_style] }
 
+      HostSim.clear_messages(@main)
       result = S.switch_full_screen(false, mode)
       maximized = after == :maximized
       assert_equal maximized, result, "#{label}: only coming back maximised changes the client in the final step"
@@ -92,12 +98,26 @@ class FullScreenTest < Minitest::Test
       assert_equal F::NORMAL_RECT, HostSim.window_rect(@main), label unless maximized
       assert_equal [[:swo_on_switch_full_screen, [true]], [:swo_on_switch_full_screen, [false]]], events, label
       assert_equal [F::FULL_SCREEN_STYLE, F.style(@main)], styles, label
+      # What the library asked for, before the window system adds WS_EX_WINDOWEDGE back
+      # to a framed window's extended style: the extended style first, each time.
+      assert_equal [[Msg::GWL_EXSTYLE, 0], [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE]], entering, "#{label}: entering"
+      assert_equal [[Msg::GWL_EXSTYLE, 0, F::WS_EX_WINDOWEDGE],
+                    [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE | F::WS_VISIBLE, F.style(@main)]],
+                   HostSim.style_changes(@main), "#{label}: leaving"
     end
   ensure
     S.remove_observer(watcher)
   end
 
+  TASKBAR = 40
+
+  # A taskbar along the bottom makes each work area smaller than its monitor: the
+  # window covers the whole monitor all the same, the taskbar included.
   def test_monitor_modes_and_the_ignored_restore_mode_on_entry
+    assert_empty ANSWERS_MISSING
+    HostSim::WindowsAnswers.set_taskbar(TASKBAR)
+    left, top, right, bottom = nearest_monitor_rect
+    assert_equal [left, top, right, bottom - TASKBAR], HostSim::WindowsAnswers.work_area(@main)
     # [restore mode, monitor mode, rectangle]; with one monitor every rectangle is the
     # same screen (two monitors: two_monitors_test.rb).
     [[2, 1, nearest_monitor_rect], [0, 2, screen_rect], [2, 5, screen_rect], [1, 0, screen_rect],
@@ -107,6 +127,8 @@ class FullScreenTest < Minitest::Test
       S.switch_full_screen(false)
       assert_equal :normal, F.state(@main), "the restore mode of the entry was not kept"
     end
+  ensure
+    HostSim::WindowsAnswers.set_taskbar(0)
   end
 
   def test_the_state_is_tested_for_truth

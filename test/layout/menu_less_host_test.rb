@@ -34,19 +34,29 @@ class MenuLessHostTest < Minitest::Test
     assert_equal other, HostSim.get_menu(@main), "some other menu is never removed"
   end
 
-  # The caption went some other way: leaving gives the window its framed style back
-  # and leaves it where it is, visible, since there is no placement to give it.
+  # The caption went some other way: leaving gives the window its framed style back,
+  # visible, and leaves it where it is, since there is no placement to give it; restore
+  # mode 1 maximises it from there, so that a maximised style is a maximised window, and
+  # its normal rectangle stays the one it had.
   def test_leaving_without_a_saved_placement_keeps_the_window_in_place
-    [0, 2].each do |mode|
+    F.put(@main, :maximized)
+    maximized_rect = HostSim.window_rect(@main)
+    # [restore mode, state after, style after, rectangle after (nil: where it was)]
+    [[0, :normal, F::WINDOWED_BASE_STYLE, nil],
+     [1, :maximized, F::WINDOWED_BASE_STYLE | F::WS_MAXIMIZE, maximized_rect],
+     [2, :normal, F::WINDOWED_BASE_STYLE, nil]].each do |mode, state, style, after_rect|
+      label = "restore mode #{mode}"
+      F.put(@main, :normal)
       HostSim.move_window(@main, 60, 50, 700, 500)
       rect = HostSim.window_rect(@main)
       HostSim.set_window_style(@main, Msg::GWL_STYLE, F.style(@main) & ~Msg::WS_CAPTION)
-      assert S.is_full_screen?
+      assert S.is_full_screen?, label
       S.switch_full_screen(false, mode)
-      refute S.is_full_screen?, "restore mode #{mode}"
-      assert_equal [F::WINDOWED_BASE_STYLE, F::WS_EX_WINDOWEDGE], [F.style(@main), F.ex_style(@main)]
-      assert HostSim.visible?(@main), "restore mode #{mode}"
-      assert_equal [:normal, rect], [F.state(@main), HostSim.window_rect(@main)], "restore mode #{mode}"
+      refute S.is_full_screen?, label
+      assert_equal [style, F::WS_EX_WINDOWEDGE], [F.style(@main), F.ex_style(@main)], label
+      assert HostSim.visible?(@main), label
+      assert_equal [state, after_rect || rect], [F.state(@main), HostSim.window_rect(@main)], label
+      assert_equal rect, HostSim.placement(@main)[:normal_rect], label
     end
   end
 end

@@ -2,16 +2,19 @@ require "test_helper"
 require "host"
 
 # No main window: every container slot is null, hidden and empty, and nothing is shown
-# or hidden. The visible top-level window stands for what Windows would enumerate as
-# the children of a null container (Wine enumerates none).
+# or hidden. The library's EnumChildWindows answers as Windows does, which enumerates
+# the top-level windows as the children of the null window (Wine enumerates none): the
+# visible top-level window would pass for a visible toolbar of a null container.
 HostSim.start(version: "17.0.1", main_window: false)
 require "zyl_vistrel"
+ANSWERS_MISSING = HostSim::WindowsAnswers.install("zyl_vistrel.so")
 
 class ToolbarContainersNoMainWindowTest < Minitest::Test
   S = Zyl::Vistrel::Sketchup
   WS_OVERLAPPEDWINDOW_VISIBLE = 0x10CF0000
 
   def test_every_slot_is_hidden_and_empty_and_nothing_is_shown
+    assert_empty ANSWERS_MISSING
     window = HostSim.create_test_window("ZvTopLevel", WS_OVERLAPPEDWINDOW_VISIBLE, 0, nil, 10, 10, 200, 100)
     assert HostSim.visible?(window)
     assert_equal [false] * 8, (1..8).map { |i| S.is_toolbar_container_visible?(i) }

@@ -69,8 +69,10 @@ class Trays16Test < Minitest::Test
     slider = HostSim.create_tray_slider(dock: :right)
     hidden_slider = HostSim.create_tray_slider(dock: :left, visible: false)
     hidden_tray = HostSim.create_docked_tray(dock: :bottom, visible: false)[:tray]
+    container = HostSim.windows.fetch(:containers).first
     no_trays = [HostSim.create_docked_tray(dock: :none, content: HostSim::Generations::TOOLBAR_CLASS)[:tray],
-                HostSim.create_floating_tray(content: HostSim::Generations::TOOLBAR_CLASS)[:frame]]
+                HostSim.create_floating_tray(content: HostSim::Generations::TOOLBAR_CLASS)[:frame],
+                HostSim.create_docked_tray(dock: :none, parent: container)[:tray], container]
     @panes.each { |pane| HostSim.clear_messages(pane) }
     view = HostSim.window_rect(HostSim.view)
 
@@ -142,16 +144,20 @@ class Trays16Test < Minitest::Test
     assert_panes_restored(@view_rect)
   end
 
+  # Hidden trays are closed with the visible ones, but not one destroyed meanwhile, and
+  # the sliders hidden with them stay hidden.
   def test_close_trays_closes_hidden_trays_too
     trays = make_trays
+    slider = HostSim.create_tray_slider
     assert_equal 4, S.show_trays(false)
     visible = HostSim.create_docked_tray(dock: :top)[:tray]
+    HostSim.destroy_window(trays[:floating_tabs][:frame])
 
-    assert_equal 5, S.close_trays
+    assert_equal 4, S.close_trays, "three hidden trays left, and the visible one"
     trays.each_value { |t| refute HostSim.window?(t[:frame]) if t[:frame] }
-    [trays[:docked_tabs][:tray], visible].each { |w| refute visible?(w) }
+    [trays[:docked_tabs][:tray], visible, slider].each { |w| refute visible?(w) }
     assert_equal 0, S.show_trays(true)
-    refute visible?(trays[:docked_tabs][:tray])
+    [trays[:docked_tabs][:tray], slider].each { |w| refute visible?(w), "closed, not shown again" }
     assert_panes_restored(@view_rect)
   end
 
@@ -167,6 +173,18 @@ class Trays16Test < Minitest::Test
     assert_equal @pane_rects[0], HostSim.window_rect(pane)
   ensure
     HostSim.add_toolbar(pane)
+  end
+
+  # A pane the host gave a thickness again while the trays were hidden is still hidden:
+  # showing the trays shows it too, and the layout is as before.
+  def test_a_pane_given_a_thickness_while_hidden_is_shown
+    S.show_trays(false)
+    HostSim.refit_container(@panes[0])
+    refute visible?(@panes[0])
+    refute_equal flattened(0), HostSim.window_rect(@panes[0]), "no longer flat"
+
+    S.show_trays(true)
+    assert_panes_restored(@view_rect)
   end
 
   # A pane that is not flat when the trays are shown keeps what the host gave it.

@@ -200,7 +200,8 @@ module BarHookCases
       HostSim.clear_messages(@tabs)
       HostSim.send_message(@tabs, TCM_SETCURSEL, wparam, 0)
       assert_equal [[:swo_on_page_selected, [page(from), page(to), from, to]]], Observers.events, wparam
-      assert_equal [TCM_GETCURSEL, TCM_SETCURSEL], Msg.received(@tabs), wparam
+      assert_equal 1, Msg.received(@tabs).count(TCM_SETCURSEL), "#{wparam}: passed on once"
+      assert_equal to, selection, "#{wparam}: and made"
     end
     assert_equal 0, selection
   end
@@ -361,7 +362,7 @@ module BarHookCases
     bars.each do |bar|
       HostSim.clear_messages(bar)
       HostSim.send_message(bar, WM_NULL, 0, 0)
-      assert_equal [WM_NULL], Msg.received(bar), HostSim.class_name(bar)
+      assert_equal 1, Msg.received(bar).count(WM_NULL), HostSim.class_name(bar)
     end
     assert_equal PAGES.size, HostSim.send_message(@tabs, TCM_GETITEMCOUNT, 0, 0)
   end

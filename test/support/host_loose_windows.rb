@@ -74,9 +74,11 @@ module HostSim
       { frame: keep_loose(frame, visible), tray: tray, content: inner }
     end
 
-    # A tray docked along an edge of the main frame: {tray:, content:}.
-    def create_docked_tray(dock: :right, content: :tabs, visible: true)
-      tray = create_child(@main_window, CONTROL_BAR_CLASS, dock, TRAY_THICKNESS, visible)
+    # A tray docked along an edge of the main frame: {tray:, content:}. With `parent`
+    # (a window inside the main frame) a control bar like it deeper down, which is no
+    # docked tray.
+    def create_docked_tray(dock: :right, content: :tabs, visible: true, parent: @main_window)
+      tray = create_child(parent, CONTROL_BAR_CLASS, dock, TRAY_THICKNESS, visible)
       { tray: remember(tray), content: create_tray_content(tray, content) }
     end
 

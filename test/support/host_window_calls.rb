@@ -29,7 +29,7 @@ module HostWindowCalls
     view: {
       [:get_viewport] => nil, [:get_viewport_rect] => [0, 0, 0, 0], [:get_viewport_origin] => [0, 0],
       [:get_viewport_size] => [0, 0], [:get_viewport_center] => [0, 0], [:is_viewport_border_set?] => false,
-      [:set_viewport_border, false] => false,
+      [:set_viewport_border, false] => false, [:set_viewport_border, true] => false,
     },
     scenes_bar: {
       [:is_scenes_bar_visible?] => false, [:is_scenes_bar_filled?] => false, [:is_scenes_bar_empty?] => true,
@@ -47,6 +47,7 @@ module HostWindowCalls
       [:get_main_window] => nil, [:get_menu_bar] => nil, [:is_menu_bar_set?] => false,
       [:set_menu_bar, false] => false, [:set_menu_bar, true] => false, [:show_toolbar_container, 6, true] => false,
       [:find_window_by_caption, HostSim::MAIN_FRAME_CAPTION] => nil, [:switch_full_screen, true] => false,
+      [:switch_full_screen, false, 1] => false, [:is_full_screen?] => false, [:refresh] => false,
     },
   }.freeze
 

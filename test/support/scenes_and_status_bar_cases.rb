@@ -15,6 +15,7 @@ module ScenesAndStatusBarCases
   TCM_DELETEALLITEMS = 0x1309
   TCM_GETCURSEL = 0x130B
   TCM_SETCURSEL = 0x130C
+  TCM_GETCURFOCUS = 0x132F
   TCM_SETCURFOCUS = 0x1330
   TCM_HIGHLIGHTITEM = 0x1333
   SW_HIDE = 0
@@ -179,26 +180,25 @@ module ScenesAndStatusBarCases
 
   def test_activate_scenes_bar_tab_selects_and_highlights_one_tab
     cases = [
-      # index, the tab, selected after, highlighted tabs after
-      [2, 2, 2, [2]],
-      [0, 0, 0, [0]],
-      [1.9, 1, 1, [1]],
-      [7, 7, 1, []],           # out of range: left to the tab control
-      [-1, -1, -1, []],
+      # index, the tab, selected after, focused after, highlighted tabs after
+      [2, 2, 2, 2, [2]],
+      [0, 0, 0, 0, [0]],
+      [1.9, 1, 1, 1, [1]],
+      [7, 7, 1, 1, []],           # out of range: left to the tab control
+      [-1, -1, -1, -1, []],
     ]
-    cases.each do |index, tab, selected, highlighted|
+    cases.each do |index, tab, selected, focused, highlighted|
       label = "activate_scenes_bar_tab(#{index})"
+      (0...PAGES.size).each { |i| HostSim.send_message(@tabs, TCM_HIGHLIGHTITEM, i, 1) } # every highlight goes
       from = selection
       assert_equal [true, false, 0], command(:activate_scenes_bar_tab, index), label
-      received = HostSim.messages(@tabs)
       assert_equal [[:swo_on_page_selected, [page(from), page(tab), from, tab]]], Observers.events, label
       assert_equal selected, selection, label
+      # The tab control moves its focus with the selection, so the focus command's own
+      # effect does not show: it reached the control.
+      assert_includes HostSim.messages(@tabs), [TCM_SETCURFOCUS, tab & 0xFFFF_FFFF_FFFF_FFFF, 0], label
+      assert_equal focused, HostSim.send_message(@tabs, TCM_GETCURFOCUS, 0, 0), label
       assert_equal highlighted, (0...PAGES.size).select { |i| HostSim.tab_highlighted?(@tabs, i) }, label
-      w = tab & 0xFFFF_FFFF_FFFF_FFFF
-      sent = [[TCM_GETITEMCOUNT, 0, 0]] + (0...PAGES.size).map { |i| [TCM_HIGHLIGHTITEM, i, 0] } +
-             [[TCM_GETCURSEL, 0, 0], [TCM_SETCURSEL, w, 0], [TCM_SETCURFOCUS, w, 0],
-              [TCM_HIGHLIGHTITEM, w, 1]]
-      assert_equal sent, received, label
     end
   end
 

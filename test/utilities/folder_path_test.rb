@@ -3,6 +3,9 @@ require "host"
 
 HostSim.start
 require "zyl_vistrel"
+# The library's SHGetFolderPathW can answer as Windows does for a folder that does not
+# exist (Wine has every folder of a known id).
+ANSWERS_MISSING = HostSim::WindowsAnswers.install("zyl_vistrel.so")
 
 class FolderPathTest < Minitest::Test
   V = Zyl::Vistrel
@@ -27,6 +30,18 @@ class FolderPathTest < Minitest::Test
 
   def test_an_id_the_system_does_not_know_gives_nil
     [0xFF, 0x7FFF, -1].each { |id| assert_nil V.get_folder_path(id), id.to_s }
+  end
+
+  # S_FALSE: a valid id whose folder does not exist, though the system wrote its path.
+  def test_a_folder_that_does_not_exist_gives_nil
+    assert_empty ANSWERS_MISSING
+    HostSim::WindowsAnswers.set_missing_folder(CSIDL_APPDATA)
+    assert_equal 1, HostSim::WindowsAnswers.folder_path(CSIDL_APPDATA)[0], "S_FALSE"
+    assert_nil V.get_folder_path(CSIDL_APPDATA)
+    assert_nil V.get_folder_path(CSIDL_APPDATA | CSIDL_FLAG_CREATE)
+    refute_nil V.get_folder_path(CSIDL_WINDOWS), "another folder is there"
+  ensure
+    HostSim::WindowsAnswers.set_missing_folder(nil)
   end
 
   def test_a_value_that_is_no_number_raises_type_error

@@ -64,6 +64,31 @@ StyleChange prepare_leave(int restore_mode) {
   return change;
 }
 
+// The placement a leave gives the window, in `placement`; false when there is none. A
+// leave that finds no placement of ours (the caption went some other way before any
+// entry) never hands the system the empty record (a zero normal rectangle, and SW_HIDE
+// unless a restore mode set the show command): the window stays where it is. With
+// restore mode 1 it is maximised from there, its normal rectangle the one it has now
+// (read before the style changes, while the placement is still the window's own). Its
+// style then goes without the maximised bit: a window already marked maximised is left
+// at its size by the system, and the placement's show command sets the bit as it
+// maximises the window.
+bool leave_placement(HWND window, int restore_mode, StyleChange& change,
+                     WINDOWPLACEMENT& placement) {
+  if (host.saved_placement.length != 0) {
+    placement = host.saved_placement;
+    return true;
+  }
+  if (restore_mode != kRestoreMaximized) return false;
+  placement = WINDOWPLACEMENT();
+  placement.length = sizeof placement;
+  if (!GetWindowPlacement(window, &placement)) return false;
+  placement.flags = WPF_RESTORETOMAXIMIZED;
+  placement.showCmd = SW_SHOWMAXIMIZED;
+  change.style &= ~kMaximizeBit;
+  return true;
+}
+
 // Covers the client area in dark grey, so that the frame change does not flash the old
 // content. A window without a client rectangle (no main window) is not painted: GetDC
 // of the null handle would be the whole screen's.
@@ -131,7 +156,11 @@ VALUE sketchup_is_full_screen(VALUE) {
 
 }  // namespace
 
-bool is_main_window_full_screen() { return !has_caption(main_window_style()); }
+// A host without a main window is not full screen: the null window's style of 0 has no
+// caption bits, but there is no window to be full screen.
+bool is_main_window_full_screen() {
+  return IsWindow(host.main_window) && !has_caption(main_window_style());
+}
 
 bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode) {
   HWND window = host.main_window;
@@ -141,15 +170,11 @@ bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode) {
   // saved at the first entry survives a second one.
   if (is_main_window_full_screen() != enter) {
     StyleChange change = enter ? prepare_entry() : prepare_leave(restore_mode);
+    WINDOWPLACEMENT placement;
+    bool place = !enter && leave_placement(window, restore_mode, change, placement);
     paint_client_dark(window);
     apply_styles(window, change);
-    // A leave that finds no placement of ours (the caption went some other way before
-    // any entry) keeps the window where it is rather than handing the system an empty
-    // record: a zero normal rectangle, and SW_HIDE unless a restore mode set the show
-    // command.
-    if (!enter && host.saved_placement.length != 0) {
-      SetWindowPlacement(window, &host.saved_placement);
-    }
+    if (place) SetWindowPlacement(window, &placement);
   }
 
   RECT target = target_rect(monitor_mode);

@@ -40,11 +40,13 @@ VALUE sketchup_set_menu_bar(VALUE, VALUE state) {
 
 VALUE sketchup_is_menu_bar_set(VALUE) { return from_bool(menu_bar_set()); }
 
-// Replaces the viewport's whole extended style, not only the border bit.
+// Replaces the viewport's whole extended style, not only the border bit. A host without
+// a viewport has no border to change.
 VALUE sketchup_set_viewport_border(VALUE, VALUE state) {
   bool wanted = to_bool(state);
   if (viewport_border_set() == wanted) return Qfalse;
   HWND viewport = host.viewport;
+  if (!IsWindow(viewport)) return Qfalse;
   LockWindowUpdate(viewport);
   SetWindowLongPtrW(viewport, GWL_EXSTYLE, wanted ? kBorderExStyle : kNoBorderExStyle);
   LockWindowUpdate(nullptr);

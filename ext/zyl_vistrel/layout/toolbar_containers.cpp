@@ -39,17 +39,16 @@ void show_container(HWND container, bool state) {
   ShowWindow(container, state ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
-// A slot without a window (discovery found fewer than four) is hidden and empty.
+// A slot without a window (discovery found fewer than four) is hidden and empty: the
+// null window is never visible, and is_container_filled does not take the top-level
+// windows for its children.
 bool is_slot_visible(int slot) {
   return IsWindowVisible(host.toolbar_containers[slot]) != 0;
 }
 
 bool is_slot_hidden(int slot) { return !is_slot_visible(slot); }
 
-bool is_slot_filled(int slot) {
-  HWND container = host.toolbar_containers[slot];
-  return container != nullptr && is_container_filled(container);
-}
+bool is_slot_filled(int slot) { return is_container_filled(host.toolbar_containers[slot]); }
 
 bool is_slot_empty(int slot) { return !is_slot_filled(slot); }
 

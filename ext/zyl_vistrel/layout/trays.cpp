@@ -64,8 +64,9 @@ unsigned flatten_tray_panes(UINT flags) {
 }
 
 // Each flattened pane gets its kept thickness back against its edge and is shown. A
-// pane with a thickness of its own is left as it is: the host gave it that since. The
-// kept thicknesses stay. The number of panes moved.
+// pane with a thickness of its own keeps it: the host gave it that since; it is still
+// shown when it is hidden, and only a visible one is left as it is. The kept
+// thicknesses stay. The number of panes moved.
 unsigned restore_tray_panes() {
   unsigned moved = 0;
   for (int slot = 0; slot < 4; ++slot) {
@@ -73,7 +74,13 @@ unsigned restore_tray_panes() {
     HWND pane = tray_dock_pane(slot);
     RECT r = {};
     if (extent == 0 || pane == nullptr || !GetWindowRect(pane, &r)) continue;
-    if (is_horizontal(slot) ? r.bottom != r.top : r.right != r.left) continue;
+    const bool flat = is_horizontal(slot) ? r.bottom == r.top : r.right == r.left;
+    if (!flat) {
+      if (IsWindowVisible(pane)) continue;
+      place_pane(pane, r, kRestoreForShowing);
+      ++moved;
+      continue;
+    }
     switch (slot) {
       case 0: r.bottom = r.top + extent; break;
       case 1: r.top = r.bottom - extent; break;
