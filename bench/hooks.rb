@@ -1,22 +1,82 @@
-# Costs of the window hooks, each measured side by side with a bare procedure in the
-# same run (alternating rounds, median of the ratios).
+# Costs of the window hooks, each measured side by side with a physical reference in the
+# same run (alternating rounds, median of the ratios):
+# - every message kind a hook handles, against a bare subclass procedure on a window of
+#   the same class with the same children (the "twin"), which only passes it on;
+# - an event to one responding observer, against a bare procedure that calls one Ruby
+#   method and passes the message on;
+# - a window's own observer that answers none of its events, against a bare procedure.
+# Objects allocated per message come from GC.stat around the same sends.
 require "host"
 
 HostSim.start(version: "17.3.116")
-VIEW_CLASS = "AfxFrameOrView140u"
-HOOKED = HostSim.view
 require "zyl_vistrel"
 
-# The same kind of window, outside the host frame, with a bare subclass procedure.
-other_frame = HostSim.create_main_frame("BenchFrame", "bench", nil)
-BARE = HostSim.create_child(other_frame, VIEW_CLASS, :fill, 0)
-CALLING = HostSim.create_child(other_frame, VIEW_CLASS, :fill, 0)
+H = HostSim
+B = HostSim::Bench
+S = Zyl::Vistrel::Sketchup
+N = Integer(ENV.fetch("BENCH_MESSAGES", 50_000))
+ROUNDS = Integer(ENV.fetch("BENCH_ROUNDS", 9))
 
 WM_USER_7 = 0x0407
+WM_SIZE = 0x0005
+WM_STYLECHANGED = 0x007D
+WM_WINDOWPOSCHANGED = 0x0047
+WM_ENTERSIZEMOVE = 0x0231
+WM_KEYDOWN = 0x0100
+WM_KEYUP = 0x0101
+WM_MOUSEMOVE = 0x0200
 WM_LBUTTONDOWN = 0x0201
-LPARAM = (7 << 16) | 5
-N = Integer(ENV.fetch("BENCH_MESSAGES", 100_000))
-ROUNDS = Integer(ENV.fetch("BENCH_ROUNDS", 11))
+WM_LBUTTONUP = 0x0202
+GWL_STYLE = -16
+GWL_EXSTYLE = -20
+WS_POPUP = 0x8000_0000
+WS_CHILD_VISIBLE = 0x5000_0000
+POINT = (7 << 16) | 5
+KEY_DOWN = 1
+KEY_UP = (3 << 30) | 1
+
+HOOKED = {
+  main_window: H.main_window, view: H.view, status_bar: H.windows[:status_bar],
+  scenes_bar: H.windows[:scenes_bar], scenes_tabs: H.windows[:scenes_tabs],
+  container: H.windows[:containers][0],
+}.freeze
+
+# A window of the same class as `window` under `parent`, with twins of its children.
+def twin_of(window, parent)
+  name = H.class_name(window)
+  left, top, right, bottom = H.window_rect(window)
+  copy = if name.start_with?("msctls_", "SysTab")
+           H.create_control(parent, name, WS_CHILD_VISIBLE, :top, bottom - top)
+         else
+           H.create_child(parent, name, :top, bottom - top)
+         end
+  H.move_window(copy, 0, 0, right - left, bottom - top)
+  H.direct_children(window).each { |child| twin_of(child, copy) }
+  copy
+end
+
+frame = H.create_main_frame(H.class_name(HOOKED[:main_window]), "bench", nil)
+TWINS = HOOKED.reject { |role, _| role == :main_window }.map { |role, w| [role, twin_of(w, frame)] }.to_h
+TWINS[:main_window] = frame
+TWINS.each_value { |w| B.subclass_pass_through(w) }
+
+container_size = H.client_rect(HOOKED[:container]).then { |l, t, r, b| ((b - t) << 16) | (r - l) }
+# [role, message, wparam, lparam]: each a message its hook reads and finds no event in,
+# or one whose event no observer hears.
+CASES = [
+  [:view, WM_USER_7, 0, 0], [:view, WM_KEYDOWN, 0x43, KEY_DOWN], [:view, WM_KEYUP, 0x43, KEY_UP],
+  [:view, WM_MOUSEMOVE, 0, POINT], [:view, WM_LBUTTONDOWN, 0, POINT], [:view, WM_LBUTTONUP, 0, POINT],
+  [:view, WM_SIZE, 0, POINT], [:view, WM_STYLECHANGED, GWL_EXSTYLE, :style],
+  [:main_window, WM_WINDOWPOSCHANGED, 0, :window_pos], [:main_window, WM_STYLECHANGED, GWL_STYLE, :style],
+  [:main_window, WM_ENTERSIZEMOVE, 0, 0],
+  [:status_bar, WM_WINDOWPOSCHANGED, 0, :window_pos], [:status_bar, WM_STYLECHANGED, GWL_STYLE, :style],
+  [:scenes_bar, WM_WINDOWPOSCHANGED, 0, :window_pos], [:scenes_tabs, WM_LBUTTONUP, 0, POINT],
+  [:container, WM_WINDOWPOSCHANGED, 0, :window_pos], [:container, WM_SIZE, 0, container_size],
+].freeze
+NAMES = { WM_USER_7 => "WM_USER+7", WM_SIZE => "WM_SIZE", WM_STYLECHANGED => "WM_STYLECHANGED",
+          WM_WINDOWPOSCHANGED => "WM_WINDOWPOSCHANGED", WM_ENTERSIZEMOVE => "WM_ENTERSIZEMOVE",
+          WM_KEYDOWN => "WM_KEYDOWN", WM_KEYUP => "WM_KEYUP", WM_MOUSEMOVE => "WM_MOUSEMOVE",
+          WM_LBUTTONDOWN => "WM_LBUTTONDOWN", WM_LBUTTONUP => "WM_LBUTTONUP" }.freeze
 
 class Listener
   def swp_on_lbutton_down(_x, _y)
@@ -24,55 +84,80 @@ class Listener
   end
 end
 LISTENER = Listener.new
+DEAF = Array.new(10) { Object.new }
+CALLING = twin_of(HOOKED[:view], frame)
+B.subclass_calling(CALLING, WM_LBUTTONDOWN, LISTENER, :swp_on_lbutton_down)
 
-HostSim::Bench.subclass_pass_through(BARE)
-HostSim::Bench.subclass_calling(CALLING, WM_LBUTTONDOWN, LISTENER, :swp_on_lbutton_down)
+OBSERVED = H.create_test_window("BenchObserved", WS_POPUP, 0, nil, 0, 0, 200, 100)
+BARE_OBSERVED = H.create_test_window("BenchObserved", WS_POPUP, 0, nil, 0, 0, 200, 100)
+B.subclass_pass_through(BARE_OBSERVED)
+S.set_window_observer(OBSERVED, Object.new)
+WINDOW_CASES = [[WM_LBUTTONDOWN, 0, POINT], [WM_MOUSEMOVE, 0, POINT], [WM_KEYDOWN, 0x43, KEY_DOWN],
+                [WM_SIZE, 0, POINT]].freeze
 
-def time(window, message)
-  HostSim.clear_messages(window)
-  HostSim::Bench.send_many(window, message, 0, LPARAM, N)
+def time(window, message, wparam, lparam)
+  H.clear_messages(window)
+  B.send_many(window, message, wparam, lparam, N)
+end
+
+# Objects allocated by the sends themselves, less the one Float their time comes in.
+def allocations(window, message, wparam, lparam)
+  before = GC.stat(:total_allocated_objects)
+  time(window, message, wparam, lparam)
+  GC.stat(:total_allocated_objects) - before - 1
 end
 
 def median(values)
   values.sort[values.size / 2]
 end
 
-S = Zyl::Vistrel::Sketchup
-DEAF = Array.new(10) { Object.new }
-
 # One round of every measurement, each case right after its reference, so that a change
 # of the machine's speed between rounds touches both sides of a ratio alike.
 def round
   t = {}
-  t[:bare_plain] = time(BARE, WM_USER_7)
-  t[:hooked_plain] = time(HOOKED, WM_USER_7)
-  t[:bare_event] = time(BARE, WM_LBUTTONDOWN)
-  t[:hooked_event] = time(HOOKED, WM_LBUTTONDOWN)
+  CASES.each do |role, *message|
+    t[[:bare, role, *message]] = time(TWINS[role], *message)
+    t[[:hooked, role, *message]] = time(HOOKED[role], *message)
+  end
+  WINDOW_CASES.each do |message|
+    t[[:bare_observed, *message]] = time(BARE_OBSERVED, *message)
+    t[[:observed, *message]] = time(OBSERVED, *message)
+  end
+  t[:ruby_call] = B.funcall_many(LISTENER, :swp_on_lbutton_down, N)
+  t[:respond_to] = B.respond_to_many(DEAF[0], :swp_on_lbutton_down, N)
   S.add_observer(LISTENER)
-  t[:calling] = time(CALLING, WM_LBUTTONDOWN)
-  t[:one_observer] = time(HOOKED, WM_LBUTTONDOWN)
+  t[:calling] = time(CALLING, WM_LBUTTONDOWN, 0, POINT)
+  t[:one_observer] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
   DEAF.each { |o| S.add_observer(o) }
-  t[:with_deaf] = time(HOOKED, WM_LBUTTONDOWN)
+  t[:with_deaf] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
   DEAF.each { |o| S.remove_observer(o) }
   S.remove_observer(LISTENER)
-  t[:bare_event2] = time(BARE, WM_LBUTTONDOWN)
   t
 end
 
 rounds = Array.new(ROUNDS) { round }
 ratio = ->(&f) { median(rounds.map(&f)) }
-ruby_call = ->(t) { t[:calling] - (t[:bare_event] + t[:bare_event2]) / 2 }
+ns = ->(key) { median(rounds.map { |t| t[key] }) / N * 1e9 }
 
-def row(name, ratio, goal)
-  puts format("%-70s %6.3f  (goal <= %.2f) %s", name, ratio, goal, ratio <= goal ? "ok" : "OVER")
+def row(name, ratio, goal, extra = "")
+  puts format("%-66s %6.3f  (goal <= %.2f) %s%s", name, ratio, goal, ratio <= goal ? "ok" : "OVER", extra)
 end
 
-puts format("%d messages a round, %d rounds; per message: bare %.0f ns, one Ruby call %.0f ns",
-            N, ROUNDS, median(rounds.map { |t| t[:bare_plain] }) / N * 1e9,
-            median(rounds.map(&ruby_call)) / N * 1e9)
-row("P1a message passed on without an event / bare subclass", ratio.call { |t| t[:hooked_plain] / t[:bare_plain] }, 1.05)
-row("P1b event message, no observer / bare subclass", ratio.call { |t| t[:hooked_event] / t[:bare_event] }, 1.10)
-row("P2  event to one responding observer / bare rb_funcall procedure",
-    ratio.call { |t| t[:one_observer] / t[:calling] }, 1.25)
-row("P2  each non-responding observer, as a share of one Ruby call",
-    ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / ruby_call.call(t) }, 0.25)
+puts format("%d messages a measurement, %d rounds; per call: one Ruby call %.0f ns, one respond_to? %.0f ns",
+            N, ROUNDS, ns.call(:ruby_call), ns.call(:respond_to))
+worst = 0.0
+CASES.each do |role, *message|
+  r = ratio.call { |t| t[[:hooked, role, *message]] / t[[:bare, role, *message]] }
+  extra = allocations(HOOKED[role], *message) - allocations(TWINS[role], *message)
+  worst = [worst, r].max
+  row(format("P1  %-12s %-20s no observer / bare", role, NAMES[message[0]]), r, 1.05,
+      format(", %.3f objects a message", extra.to_f / N))
+end
+row("P2  event to one responding observer / bare procedure calling it",
+    ratio.call { |t| t[:one_observer] / t[:calling] }, 1.15)
+puts format("    each non-responding observer costs %.2f respond_to? calls (its floor: asking it)",
+            ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / t[:respond_to] })
+WINDOW_CASES.each do |message|
+  row(format("    a window's observer answering nothing, %-16s / bare", NAMES[message[0]]),
+      ratio.call { |t| t[[:observed, *message]] / t[[:bare_observed, *message]] }, 1.05)
+end

@@ -48,19 +48,63 @@ VALUE rb_subclass_calling(VALUE, VALUE window, VALUE message, VALUE receiver, VA
   return Qnil;
 }
 
-// Sends the message `count` times; returns the seconds it took.
+double seconds_between(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+}
+
+// Sends the message `count` times; returns the seconds it took. An lParam of :style
+// points at a STYLESTRUCT that changes nothing (old and new both `wparam`'s WS_EX_
+// CLIENTEDGE or WS_VISIBLE style), :window_pos at a WINDOWPOS that neither moves,
+// sizes, shows nor hides the window: what the hooks read and find no event in.
 VALUE rb_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
   HWND handle = window_arg(window);
   UINT msg = zv::to_uint32(message);
   WPARAM w = static_cast<WPARAM>(zv::to_uint64(wparam));
-  LPARAM l = static_cast<LPARAM>(zv::to_int64(lparam));
+  STYLESTRUCT style = {};
+  WINDOWPOS pos = {handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
+                                                    SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE};
+  LPARAM l;
+  if (lparam == ID2SYM(rb_intern("style"))) {
+    style.styleOld = style.styleNew = static_cast<int>(w) == GWL_EXSTYLE ? WS_EX_CLIENTEDGE : WS_VISIBLE;
+    l = reinterpret_cast<LPARAM>(&style);
+  } else if (lparam == ID2SYM(rb_intern("window_pos"))) {
+    l = reinterpret_cast<LPARAM>(&pos);
+  } else {
+    l = static_cast<LPARAM>(zv::to_int64(lparam));
+  }
   long n = NUM2LONG(count);
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
+  LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
   for (long i = 0; i < n; ++i) SendMessageW(handle, msg, w, l);
   QueryPerformanceCounter(&end);
-  return rb_float_new(static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+  return rb_float_new(seconds_between(start, end));
+}
+
+// Seconds for `count` calls of receiver.method(5, 7) from C: one Ruby call, as a
+// procedure that calls one method makes it.
+VALUE rb_funcall_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
+  ID id = SYM2ID(method);
+  long n = NUM2LONG(count);
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) rb_funcall(receiver, id, 2, INT2FIX(5), INT2FIX(7));
+  QueryPerformanceCounter(&end);
+  return rb_float_new(seconds_between(start, end));
+}
+
+// Seconds for `count` rb_respond_to(receiver, method): what asking one observer costs
+// at the least.
+VALUE rb_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
+  ID id = SYM2ID(method);
+  long n = NUM2LONG(count);
+  volatile int answers = 0;
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) answers += rb_respond_to(receiver, id);
+  QueryPerformanceCounter(&end);
+  return rb_float_new(seconds_between(start, end));
 }
 
 }  // namespace
@@ -70,6 +114,8 @@ void define_bench(VALUE module) {
   rb_define_module_function(bench, "subclass_pass_through", RUBY_METHOD_FUNC(rb_subclass_pass_through), 1);
   rb_define_module_function(bench, "subclass_calling", RUBY_METHOD_FUNC(rb_subclass_calling), 4);
   rb_define_module_function(bench, "send_many", RUBY_METHOD_FUNC(rb_send_many), 5);
+  rb_define_module_function(bench, "funcall_many", RUBY_METHOD_FUNC(rb_funcall_many), 3);
+  rb_define_module_function(bench, "respond_to_many", RUBY_METHOD_FUNC(rb_respond_to_many), 3);
 }
 
 }  // namespace host_sim
