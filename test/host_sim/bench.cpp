@@ -64,7 +64,7 @@ VALUE rb_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
   WPARAM w = static_cast<WPARAM>(zv::to_uint64(wparam));
   STYLESTRUCT style = {};
   WINDOWPOS pos = {handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
-                                                    SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE};
+                                                    0x1800};  // 0x1800: no client size or move to follow
   LPARAM l;
   if (lparam == ID2SYM(rb_intern("style"))) {
     style.styleOld = style.styleNew = static_cast<int>(w) == GWL_EXSTYLE ? WS_EX_CLIENTEDGE : WS_VISIBLE;
