@@ -207,7 +207,7 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   return !(d.consumed && is_consumable(event));
 }
 
-void register_observer_functions(VALUE sketchup_module) {
+void define_observer_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "add_observer",
                             RUBY_METHOD_FUNC(sketchup_add_observer), 1);
   rb_define_module_function(sketchup_module, "remove_observer",

@@ -40,6 +40,6 @@ struct ObserverCall {
 VALUE call_observer_protected(const ObserverCall& call);
 
 // add_observer and remove_observer on the Sketchup module.
-void register_observer_functions(VALUE sketchup_module);
+void define_observer_functions(VALUE sketchup_module);
 
 }  // namespace zv

@@ -1,6 +1,4 @@
-// find_window_by_caption: the first top-level window of the host process, visible or
-// not, whose caption matches a text.
-#include "layout/host_query_functions.h"
+#include "layout/caption_search.h"
 
 #include <shlwapi.h>
 
@@ -49,8 +47,7 @@ BOOL CALLBACK find_caption(HWND window, LPARAM data) {
   return FALSE;
 }
 
-}  // namespace
-
+// find_window_by_caption(caption, full_match = true, case_sensitive = true)
 VALUE sketchup_find_window_by_caption(int argc, VALUE* argv, VALUE) {
   check_argument_count(argc, Error::expected_1_to_3_arguments);
   wchar_t* text = from_ruby_string(argv[0]);  // the only argument that can raise
@@ -64,6 +61,13 @@ VALUE sketchup_find_window_by_caption(int argc, VALUE* argv, VALUE) {
     found = search.found;
   }
   return from_handle(found);
+}
+
+}  // namespace
+
+void define_caption_search_functions(VALUE sketchup) {
+  rb_define_module_function(sketchup, "find_window_by_caption",
+                            RUBY_METHOD_FUNC(sketchup_find_window_by_caption), -1);
 }
 
 }  // namespace zv

@@ -160,7 +160,7 @@ bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode) {
   return before.cx != after.cx || before.cy != after.cy;
 }
 
-void register_full_screen_functions(VALUE sketchup_module) {
+void define_full_screen_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "switch_full_screen",
                             RUBY_METHOD_FUNC(sketchup_switch_full_screen), -1);
   rb_define_module_function(sketchup_module, "is_full_screen?",

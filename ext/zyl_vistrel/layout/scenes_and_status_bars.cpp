@@ -74,7 +74,7 @@ VALUE sketchup_activate_scenes_bar_tab(VALUE, VALUE index_value) {
 
 }  // namespace
 
-void register_scenes_and_status_bar_functions(VALUE sketchup_module) {
+void define_scenes_and_status_bar_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "show_status_bar",
                             RUBY_METHOD_FUNC(sketchup_show_status_bar), -1);
   rb_define_module_function(sketchup_module, "is_status_bar_visible?",

@@ -186,7 +186,7 @@ bool fit_toolbar_container(int slot, bool state) {
   return changed;
 }
 
-void register_toolbar_container_functions(VALUE sketchup_module) {
+void define_toolbar_container_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "show_toolbar_container",
                             RUBY_METHOD_FUNC(sketchup_show_toolbar_container), -1);
   rb_define_module_function(sketchup_module, "is_toolbar_container_visible?",
