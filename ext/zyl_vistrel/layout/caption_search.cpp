@@ -5,7 +5,7 @@
 #include <new>
 
 #include "core/values.h"
-#include "host/host_state.h"
+#include "host/window_queries.h"
 
 namespace zv {
 namespace {
@@ -34,9 +34,7 @@ bool caption_matches(const wchar_t* caption, const CaptionSearch& search) {
 // too long to get memory for is not read and does not match.
 BOOL CALLBACK find_caption(HWND window, LPARAM data) {
   CaptionSearch& search = *reinterpret_cast<CaptionSearch*>(data);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid != host.process_id) return TRUE;
+  if (!is_host_process_window(window)) return TRUE;
   int units = GetWindowTextLengthW(window) + 1;
   std::unique_ptr<wchar_t[]> caption(new (std::nothrow) wchar_t[units]);
   if (!caption) return TRUE;

@@ -20,7 +20,7 @@ const int kSomeFilledContainer = 7;
 const int kEveryFilledContainer = 8;
 
 BOOL CALLBACK take_in_visible_toolbar(HWND window, LPARAM accumulator) {
-  if (!is_toolbar(window) || !(GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)) return TRUE;
+  if (!is_visible_toolbar(window)) return TRUE;
   RECT& extent = *reinterpret_cast<RECT*>(accumulator);
   RECT r;
   GetWindowRect(window, &r);
