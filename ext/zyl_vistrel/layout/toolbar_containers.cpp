@@ -5,6 +5,7 @@
 #include "core/host_generation.h"
 #include "core/values.h"
 #include "host/discovery.h"
+#include "host/dock_slots.h"
 #include "host/host_state.h"
 #include "layout/refresh.h"
 
@@ -165,13 +166,8 @@ bool fit_toolbar_container(int slot, bool state) {
   GetWindowRect(container, &r);
   ToolbarExtent extent = toolbar_extent(container);
   // The inner edge moves: the toolbars' thickness when showing, none when hiding.
-  RECT n = r;
-  switch (slot) {
-    case 0: n.bottom = r.top + (state ? extent.height : 0); break;
-    case 1: n.top = r.bottom - (state ? extent.height : 0); break;
-    case 2: n.right = r.left + (state ? extent.width : 0); break;
-    default: n.left = r.right - (state ? extent.width : 0); break;
-  }
+  int thickness = is_horizontal_slot(slot) ? extent.height : extent.width;
+  RECT n = with_slot_thickness(r, slot, state ? thickness : 0);
   if (!EqualRect(&r, &n)) {
     POINT p = {r.left, r.top};
     ScreenToClient(host.main_window, &p);
