@@ -43,10 +43,6 @@ const ErrorEntry& entry(Error error) {
 
 }  // namespace
 
-const char* error_message(Error error) {
-  return entry(error).message;
-}
-
 void raise_error(Error error) {
   const ErrorEntry& e = entry(error);
   rb_raise(*e.exception_class, "%s", e.message);

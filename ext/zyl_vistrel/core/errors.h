@@ -20,9 +20,6 @@ enum class Error {
   container_out_of_range_1_to_6,
 };
 
-// The exact text of a message.
-const char* error_message(Error error);
-
 // Raises the message with its class. Never returns: call it only where no C++ object
 // with a destructor is alive in the frames between here and Ruby.
 [[noreturn]] void raise_error(Error error);

@@ -9,6 +9,7 @@
 #include "events/viewport_hook.h"
 #include "host/full_screen_style.h"
 #include "host/host_state.h"
+#include "host/window_queries.h"
 #include "input/shortcut_map.h"
 
 namespace zv {
@@ -48,9 +49,7 @@ void check_caption(WPARAM which, const STYLESTRUCT* change) {
 }
 
 void adopt_new_view(HWND child) {
-  wchar_t name[20] = L"";
-  GetClassNameW(child, name, 20);
-  if (StrStrW(name, L"AfxFrameOrView") == nullptr) return;
+  if (!ClassName(child).contains(L"AfxFrameOrView")) return;
   host.viewport = child;
   // Hooked only while the viewport hook is in use; a second notice for the same view
   // finds it hooked already and changes nothing.

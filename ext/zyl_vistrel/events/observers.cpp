@@ -348,7 +348,7 @@ UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VA
   return start_timer(milliseconds, dispatch_deferred_event, argc + 1, values);
 }
 
-void register_observer_functions(VALUE sketchup_module) {
+void define_observer_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "add_observer",
                             RUBY_METHOD_FUNC(sketchup_add_observer), 1);
   rb_define_module_function(sketchup_module, "remove_observer",

@@ -38,6 +38,6 @@ const int kMaxNestedDeliveries = 16;
 bool deliver_to_observer(VALUE observer, Event event, int argc, const VALUE* argv);
 
 // add_observer and remove_observer on the Sketchup module.
-void register_observer_functions(VALUE sketchup_module);
+void define_observer_functions(VALUE sketchup_module);
 
 }  // namespace zv

@@ -8,11 +8,10 @@
 #include "events/hooks.h"
 #include "events/observers.h"
 #include "host/host_state.h"
+#include "host/window_queries.h"
 
 namespace zv {
 namespace {
-
-int tab_count(HWND tabs) { return static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)); }
 
 // A page event: the tab selected now (from) and the one being chosen (to).
 struct PageEvent {

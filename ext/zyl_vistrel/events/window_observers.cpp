@@ -25,14 +25,6 @@ void pin_elements(void* array_address) {
   for (long i = 0; i < RARRAY_LEN(array); ++i) rb_gc_mark(rb_ary_entry(array, i));
 }
 
-void create_pins() {
-  if (!NIL_P(pins)) return;
-  pin_type.wrap_struct_name = "Zyl::Vistrel window observer pins";
-  pin_type.function.dmark = pin_elements;
-  pins = TypedData_Wrap_Struct(0, &pin_type, &host.window_observer_refs);
-  rb_gc_register_address(&pins);
-}
-
 // Drops one occurrence of the observer (the very object) from the references.
 void release_reference(VALUE observer) {
   VALUE refs = host.window_observer_refs;
@@ -115,8 +107,15 @@ void forget_window_observer(HWND window) {
   window_observers.erase(entry);
 }
 
-void register_window_observer_functions(VALUE sketchup_module) {
-  create_pins();
+void create_window_observer_pins() {
+  if (!NIL_P(pins)) return;
+  pin_type.wrap_struct_name = "Zyl::Vistrel window observer pins";
+  pin_type.function.dmark = pin_elements;
+  pins = TypedData_Wrap_Struct(0, &pin_type, &host.window_observer_refs);
+  rb_gc_register_address(&pins);
+}
+
+void define_window_observer_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "set_window_observer",
                             RUBY_METHOD_FUNC(sketchup_set_window_observer), 2);
   rb_define_module_function(sketchup_module, "unset_window_observer",

@@ -32,7 +32,11 @@ void forget_window_observer(HWND window);
 // The replacement procedure of every observed window.
 LRESULT CALLBACK window_observer_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+// The object that pins every element of host.window_observer_refs for the collector; a
+// start-up step, once the observer arrays exist. Running it again changes nothing.
+void create_window_observer_pins();
+
 // set_window_observer and unset_window_observer on the Sketchup module.
-void register_window_observer_functions(VALUE sketchup_module);
+void define_window_observer_functions(VALUE sketchup_module);
 
 }  // namespace zv

@@ -1,11 +1,10 @@
 #include "host/discovery.h"
 
-#include <shlwapi.h>
-
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "core/text.h"
 #include "host/host_state.h"
+#include "host/window_queries.h"
 
 namespace zv {
 namespace {
@@ -16,48 +15,41 @@ const wchar_t* const kDialogCaptions[] = {
   L"Match Photo", L"Soften Edges", L"Instructor",
 };
 
-bool begins_with(const wchar_t* text, const wchar_t* prefix) {
-  return StrCmpNW(text, prefix, lstrlenW(prefix)) == 0;
-}
-
 // The first top-level window of this process whose class (or whose owner's class) is
 // an MFC frame class: "Afx:...:b:...". A palette owned by the frame leads to the frame.
 BOOL CALLBACK find_main_window(HWND window, LPARAM) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid != host.process_id) return TRUE;
+  if (!is_host_process_window(window)) return TRUE;
   HWND candidate = GetWindow(window, GW_OWNER);
   if (candidate == nullptr) candidate = window;
-  wchar_t name[64] = L"";
-  GetClassNameW(candidate, name, 64);
-  if (begins_with(name, L"Afx:") && StrStrW(name, L":b:") != nullptr) {
+  ClassName name(candidate);
+  if (name.begins_with(L"Afx:") && name.contains(L":b:")) {
     host.main_window.window = candidate;
     return FALSE;
   }
   return TRUE;
 }
 
-void record_dock_pane_bar(HWND bar, const wchar_t* name) {
-  if (begins_with(name, L"Afx:DockPane")) {
+void record_dock_pane_bar(HWND bar, const ClassName& name) {
+  if (name.begins_with(L"Afx:DockPane")) {
     if (host.dock_pane_count < 4) {
       host.toolbar_containers[host.dock_pane_count].window = bar;
     } else if (host.dock_pane_count < 8) {
       host.extra_dock_panes[host.dock_pane_count - 4] = bar;
     }
     ++host.dock_pane_count;
-  } else if (begins_with(name, L"Afx:RibbonStatusBar")) {
+  } else if (name.begins_with(L"Afx:RibbonStatusBar")) {
     host.status_bar.window = bar;
-  } else if (begins_with(name, L"msctls_statusbar32")) {
+  } else if (name.begins_with(L"msctls_statusbar32")) {
     host.scenes_bar.window = bar;
     host.scenes_tabs.window = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
   }
 }
 
-void record_control_bar(HWND bar, const wchar_t* name) {
+void record_control_bar(HWND bar, const ClassName& name) {
   if (host.dock_pane_count < 4 &&
-      (begins_with(name, L"AfxControlBar70u") || begins_with(name, L"AfxControlBar80u"))) {
+      (name.begins_with(L"AfxControlBar70u") || name.begins_with(L"AfxControlBar80u"))) {
     host.toolbar_containers[host.dock_pane_count++].window = bar;
-  } else if (begins_with(name, L"msctls_statusbar32")) {
+  } else if (name.begins_with(L"msctls_statusbar32")) {
     HWND tabs = FindWindowExW(bar, nullptr, L"SysTabControl32", nullptr);
     if (tabs != nullptr) {
       host.scenes_bar.window = bar;
@@ -72,8 +64,7 @@ void record_control_bar(HWND bar, const wchar_t* name) {
 // matching the same rule the last one wins.
 BOOL CALLBACK find_bars(HWND window, LPARAM) {
   if (GetAncestor(window, GA_PARENT) != host.main_window) return TRUE;
-  wchar_t name[64] = L"";
-  GetClassNameW(window, name, 60);
+  ClassName name(window);
   if (has_dock_panes(host_version)) {
     record_dock_pane_bar(window, name);
   } else {
@@ -83,7 +74,7 @@ BOOL CALLBACK find_bars(HWND window, LPARAM) {
 }
 
 BOOL CALLBACK find_visible_toolbar(HWND window, LPARAM filled) {
-  if (is_toolbar(window) && (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)) {
+  if (is_visible_toolbar(window)) {
     *reinterpret_cast<bool*>(filled) = true;
     return FALSE;
   }
@@ -129,8 +120,9 @@ void ensure_viewport() {
                       : FindWindowExW(host.main_window, nullptr, viewport_class_name(host_version), nullptr);
 }
 
-bool is_toolbar(HWND window) {
-  return GetAncestor(GetAncestor(window, GA_PARENT), GA_PARENT) == host.main_window;
+bool is_visible_toolbar(HWND window) {
+  return GetAncestor(GetAncestor(window, GA_PARENT), GA_PARENT) == host.main_window &&
+         (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 bool is_container_filled(HWND container) {

@@ -15,9 +15,10 @@ void build_dialog_captions();
 // Searches the viewport again when the stored one no longer names a window.
 void ensure_viewport();
 
-// Whether `window`, met among a container's descendants, is one of its toolbars: a
-// direct child of the container, which is a direct child of the main window.
-bool is_toolbar(HWND window);
+// Whether `window`, met among a container's descendants, is one of its toolbars (a
+// direct child of the container, which is a direct child of the main window) with
+// WS_VISIBLE in its own style.
+bool is_visible_toolbar(HWND window);
 // Whether the container holds at least one visible toolbar.
 bool is_container_filled(HWND container);
 

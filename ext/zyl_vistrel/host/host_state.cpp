@@ -1,5 +1,7 @@
 #include "host/host_state.h"
 
+#include "host/full_screen_style.h"
+
 namespace zv {
 
 HostState host;
@@ -8,7 +10,7 @@ HostState host;
 // the windows hooked already, and what the first one saved is what leads on to the
 // host's own procedures.
 void reset_host_state() {
-  host.restore_style = 0x14CFC000;
+  host.restore_style = kWindowedBaseStyle;
   host.restore_ex_style = 0x100;
   host.viewport_mouse_outside = true;
   for (int i = 0; i < 4; ++i) {

@@ -26,9 +26,7 @@ VALUE keyboard_key_down(VALUE, VALUE key) {
 
 }  // namespace
 
-void define_keyboard_module(VALUE parent) {
-  build_key_name_table();
-  VALUE keyboard = rb_define_module_under(parent, "Keyboard");
+void define_keyboard_functions(VALUE keyboard) {
   rb_define_module_function(keyboard, "get_key_name", RUBY_METHOD_FUNC(keyboard_get_key_name), 1);
   rb_define_module_function(keyboard, "key_down?", RUBY_METHOD_FUNC(keyboard_key_down), 1);
 }

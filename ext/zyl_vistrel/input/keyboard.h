@@ -5,7 +5,8 @@
 
 namespace zv {
 
-// Builds the key name table, then defines Keyboard under `parent` with its functions.
-void define_keyboard_module(VALUE parent);
+// Defines get_key_name and key_down? on the Keyboard module. They look keys up in the
+// key name table, which start-up fills first (build_key_name_table).
+void define_keyboard_functions(VALUE keyboard_module);
 
 }  // namespace zv

@@ -124,8 +124,7 @@ VALUE menu_is_item_grayed_by_id(VALUE, VALUE menu, VALUE id) {
 
 }  // namespace
 
-void define_menu_module(VALUE parent) {
-  VALUE menu = rb_define_module_under(parent, "Menu");
+void define_menu_functions(VALUE menu) {
   rb_define_module_function(menu, "is_valid?", RUBY_METHOD_FUNC(menu_is_valid), 1);
   rb_define_module_function(menu, "end", RUBY_METHOD_FUNC(menu_end), 0);
   rb_define_module_function(menu, "get_item_count", RUBY_METHOD_FUNC(menu_get_item_count), 1);

@@ -5,7 +5,7 @@
 
 namespace zv {
 
-// Defines Menu under `parent` with its functions.
-void define_menu_module(VALUE parent);
+// Defines the eleven functions on the Menu module.
+void define_menu_functions(VALUE menu_module);
 
 }  // namespace zv

@@ -179,7 +179,7 @@ VALUE read_shortcuts(VALUE data) {
 }
 
 // A menu item's text without '&' and without anything from the first TAB on.
-std::wstring item_text(const wchar_t* buffer, UINT units) {
+std::wstring bare_item_text(const wchar_t* buffer, UINT units) {
   std::wstring text;
   for (UINT i = 0; i < units && buffer[i] != L'\0' && buffer[i] != L'\t'; ++i) {
     if (buffer[i] != L'&') text += buffer[i];
@@ -200,7 +200,8 @@ void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths
     info.cch = kMenuTextUnits;
     if (!GetMenuItemInfoW(menu, static_cast<UINT>(p), TRUE, &info) || info.cch == 0) continue;
     // The text was cut to the buffer, whatever length the call reports.
-    std::wstring path = item_text(buffer, info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits);
+    std::wstring path =
+        bare_item_text(buffer, info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits);
     if (!prefix.empty()) path = std::wstring(prefix) + L"/" + path;
     UINT id = GetMenuItemID(menu, p);
     if (id == 0xFFFFFFFF) {

@@ -1,13 +1,11 @@
-// find_window_by_caption: the first top-level window of the host process, visible or
-// not, whose caption matches a text.
-#include "layout/host_query_functions.h"
+#include "layout/caption_search.h"
 
 #include <shlwapi.h>
 
 #include <new>
 
 #include "core/values.h"
-#include "host/host_state.h"
+#include "host/window_queries.h"
 
 namespace zv {
 namespace {
@@ -36,9 +34,7 @@ bool caption_matches(const wchar_t* caption, const CaptionSearch& search) {
 // too long to get memory for is not read and does not match.
 BOOL CALLBACK find_caption(HWND window, LPARAM data) {
   CaptionSearch& search = *reinterpret_cast<CaptionSearch*>(data);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid != host.process_id) return TRUE;
+  if (!is_host_process_window(window)) return TRUE;
   int units = GetWindowTextLengthW(window) + 1;
   std::unique_ptr<wchar_t[]> caption(new (std::nothrow) wchar_t[units]);
   if (!caption) return TRUE;
@@ -49,8 +45,7 @@ BOOL CALLBACK find_caption(HWND window, LPARAM data) {
   return FALSE;
 }
 
-}  // namespace
-
+// find_window_by_caption(caption, full_match = true, case_sensitive = true)
 VALUE sketchup_find_window_by_caption(int argc, VALUE* argv, VALUE) {
   check_argument_count(argc, Error::expected_1_to_3_arguments);
   wchar_t* text = from_ruby_string(argv[0]);  // the only argument that can raise
@@ -64,6 +59,13 @@ VALUE sketchup_find_window_by_caption(int argc, VALUE* argv, VALUE) {
     found = search.found;
   }
   return from_handle(found);
+}
+
+}  // namespace
+
+void define_caption_search_functions(VALUE sketchup) {
+  rb_define_module_function(sketchup, "find_window_by_caption",
+                            RUBY_METHOD_FUNC(sketchup_find_window_by_caption), -1);
 }
 
 }  // namespace zv

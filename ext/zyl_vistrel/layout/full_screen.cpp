@@ -8,11 +8,9 @@
 namespace zv {
 namespace {
 
-// The framed style a window comes back with (visible, clipping its siblings, the
-// overlapped window's caption, frame and boxes, and the frame class's own low bits),
-// and the borderless one it is given: no caption, no frame, not visible until the final
-// positioning shows it, and marked maximised.
-const uint64_t kWindowedBaseStyle = 0x14CFC000;
+// The borderless style the window is given (the framed one it comes back with is
+// kWindowedBaseStyle): no caption, no frame, not visible until the final positioning
+// shows it, and marked maximised.
 const uint64_t kFullScreenStyle = 0x0503C000;
 const uint64_t kFullScreenExStyle = 0;
 const uint64_t kMaximizeBit = WS_MAXIMIZE;
@@ -185,7 +183,7 @@ bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode) {
   return before.cx != after.cx || before.cy != after.cy;
 }
 
-void register_full_screen_functions(VALUE sketchup_module) {
+void define_full_screen_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "switch_full_screen",
                             RUBY_METHOD_FUNC(sketchup_switch_full_screen), -1);
   rb_define_module_function(sketchup_module, "is_full_screen?",

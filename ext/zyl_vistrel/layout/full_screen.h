@@ -19,6 +19,6 @@ bool is_main_window_full_screen();
 bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode);
 
 // switch_full_screen and is_full_screen? on the Sketchup module.
-void register_full_screen_functions(VALUE sketchup_module);
+void define_full_screen_functions(VALUE sketchup_module);
 
 }  // namespace zv

@@ -5,7 +5,6 @@
 #include "core/values.h"
 #include "host/discovery.h"
 #include "host/host_state.h"
-#include "layout/host_query_functions.h"
 
 namespace zv {
 namespace {
@@ -44,21 +43,13 @@ VALUE sketchup_get_executable_path(VALUE) {
 
 }  // namespace
 
-void register_host_query_functions(VALUE sketchup_module) {
-  VALUE m = sketchup_module;
-  rb_define_module_function(m, "get_main_window", RUBY_METHOD_FUNC(sketchup_get_main_window), 0);
-  rb_define_module_function(m, "get_menu_bar", RUBY_METHOD_FUNC(sketchup_get_menu_bar), 0);
-  rb_define_module_function(m, "get_viewport", RUBY_METHOD_FUNC(sketchup_get_viewport), 0);
-  rb_define_module_function(m, "get_executable_path",
+void define_host_query_functions(VALUE sketchup) {
+  rb_define_module_function(sketchup, "get_main_window",
+                            RUBY_METHOD_FUNC(sketchup_get_main_window), 0);
+  rb_define_module_function(sketchup, "get_menu_bar", RUBY_METHOD_FUNC(sketchup_get_menu_bar), 0);
+  rb_define_module_function(sketchup, "get_executable_path",
                             RUBY_METHOD_FUNC(sketchup_get_executable_path), 0);
-  rb_define_module_function(m, "get_viewport_rect", RUBY_METHOD_FUNC(sketchup_get_viewport_rect), 0);
-  rb_define_module_function(m, "get_viewport_origin",
-                            RUBY_METHOD_FUNC(sketchup_get_viewport_origin), 0);
-  rb_define_module_function(m, "get_viewport_size", RUBY_METHOD_FUNC(sketchup_get_viewport_size), 0);
-  rb_define_module_function(m, "get_viewport_center",
-                            RUBY_METHOD_FUNC(sketchup_get_viewport_center), 0);
-  rb_define_module_function(m, "find_window_by_caption",
-                            RUBY_METHOD_FUNC(sketchup_find_window_by_caption), -1);
+  rb_define_module_function(sketchup, "get_viewport", RUBY_METHOD_FUNC(sketchup_get_viewport), 0);
 }
 
 }  // namespace zv

@@ -3,7 +3,6 @@
 #include "core/values.h"
 #include "host/discovery.h"
 #include "host/host_state.h"
-#include "layout/refresh.h"
 
 namespace zv {
 namespace {
@@ -26,8 +25,6 @@ bool viewport_border_set() {
   ensure_viewport();
   return (GetWindowLongPtrW(host.viewport, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
 }
-
-VALUE sketchup_refresh(VALUE) { return from_bool(refresh_main_window()); }
 
 // The menu is never destroyed: the handle saved at load stays valid for the next
 // set_menu_bar(true). Some other menu in its place counts as no menu bar, and
@@ -58,8 +55,7 @@ VALUE sketchup_is_viewport_border_set(VALUE) { return from_bool(viewport_border_
 
 }  // namespace
 
-void register_menu_bar_and_border_functions(VALUE sketchup_module) {
-  rb_define_module_function(sketchup_module, "refresh", RUBY_METHOD_FUNC(sketchup_refresh), 0);
+void define_menu_bar_and_border_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "set_menu_bar",
                             RUBY_METHOD_FUNC(sketchup_set_menu_bar), 1);
   rb_define_module_function(sketchup_module, "is_menu_bar_set?",

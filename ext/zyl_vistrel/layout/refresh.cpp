@@ -1,5 +1,6 @@
 #include "layout/refresh.h"
 
+#include "core/values.h"
 #include "host/host_state.h"
 
 namespace zv {
@@ -19,6 +20,16 @@ bool refresh_main_window() {
                  RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
   }
   return result == 0;
+}
+
+namespace {
+
+VALUE sketchup_refresh(VALUE) { return from_bool(refresh_main_window()); }
+
+}  // namespace
+
+void define_refresh_functions(VALUE sketchup_module) {
+  rb_define_module_function(sketchup_module, "refresh", RUBY_METHOD_FUNC(sketchup_refresh), 0);
 }
 
 }  // namespace zv

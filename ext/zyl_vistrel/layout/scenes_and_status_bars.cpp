@@ -4,6 +4,7 @@
 
 #include "core/values.h"
 #include "host/host_state.h"
+#include "host/window_queries.h"
 #include "layout/refresh.h"
 
 namespace zv {
@@ -25,8 +26,6 @@ ShowRequest show_request(int argc, const VALUE* argv) {
 
 bool is_visible(HWND window) { return IsWindowVisible(window) == TRUE; }
 
-int tab_count() { return static_cast<int>(SendMessageW(host.scenes_tabs, TCM_GETITEMCOUNT, 0, 0)); }
-
 // Flips WS_VISIBLE in the status bar's style rather than showing the window, as the
 // host itself does.
 VALUE sketchup_show_status_bar(int argc, VALUE* argv, VALUE) {
@@ -44,7 +43,7 @@ VALUE sketchup_is_status_bar_visible(VALUE) { return from_bool(is_visible(host.s
 // An empty scenes bar is never shown.
 VALUE sketchup_show_scenes_bar(int argc, VALUE* argv, VALUE) {
   ShowRequest request = show_request(argc, argv);
-  if (request.state && tab_count() == 0) return Qfalse;
+  if (request.state && tab_count(host.scenes_tabs) == 0) return Qfalse;
   if (is_visible(host.scenes_bar) == request.state) return Qfalse;
   ShowWindow(host.scenes_bar, request.state ? SW_SHOWNOACTIVATE : SW_HIDE);
   if (request.refresh_layout) refresh_main_window();
@@ -53,15 +52,15 @@ VALUE sketchup_show_scenes_bar(int argc, VALUE* argv, VALUE) {
 
 VALUE sketchup_is_scenes_bar_visible(VALUE) { return from_bool(is_visible(host.scenes_bar)); }
 
-VALUE sketchup_is_scenes_bar_filled(VALUE) { return from_bool(tab_count() > 0); }
+VALUE sketchup_is_scenes_bar_filled(VALUE) { return from_bool(tab_count(host.scenes_tabs) > 0); }
 
-VALUE sketchup_is_scenes_bar_empty(VALUE) { return from_bool(tab_count() == 0); }
+VALUE sketchup_is_scenes_bar_empty(VALUE) { return from_bool(tab_count(host.scenes_tabs) == 0); }
 
 // Selects and highlights the tab `index` (from 0) after taking every highlight away.
 // The index goes to the tab control as it is: one out of range is its business.
 VALUE sketchup_activate_scenes_bar_tab(VALUE, VALUE index_value) {
   int index = to_int32(index_value);
-  int count = tab_count();
+  int count = tab_count(host.scenes_tabs);
   if (count <= 0) return Qfalse;
   HWND tabs = host.scenes_tabs;
   for (int i = 0; i < count; ++i) SendMessageW(tabs, TCM_HIGHLIGHTITEM, static_cast<WPARAM>(i), 0);
@@ -74,7 +73,7 @@ VALUE sketchup_activate_scenes_bar_tab(VALUE, VALUE index_value) {
 
 }  // namespace
 
-void register_scenes_and_status_bar_functions(VALUE sketchup_module) {
+void define_scenes_and_status_bar_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "show_status_bar",
                             RUBY_METHOD_FUNC(sketchup_show_status_bar), -1);
   rb_define_module_function(sketchup_module, "is_status_bar_visible?",

@@ -5,6 +5,7 @@
 #include "core/host_generation.h"
 #include "core/values.h"
 #include "host/discovery.h"
+#include "host/dock_slots.h"
 #include "host/host_state.h"
 #include "layout/refresh.h"
 
@@ -20,7 +21,7 @@ const int kSomeFilledContainer = 7;
 const int kEveryFilledContainer = 8;
 
 BOOL CALLBACK take_in_visible_toolbar(HWND window, LPARAM accumulator) {
-  if (!is_toolbar(window) || !(GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE)) return TRUE;
+  if (!is_visible_toolbar(window)) return TRUE;
   RECT& extent = *reinterpret_cast<RECT*>(accumulator);
   RECT r;
   GetWindowRect(window, &r);
@@ -164,13 +165,8 @@ bool fit_toolbar_container(int slot, bool state) {
   GetWindowRect(container, &r);
   ToolbarExtent extent = toolbar_extent(container);
   // The inner edge moves: the toolbars' thickness when showing, none when hiding.
-  RECT n = r;
-  switch (slot) {
-    case 0: n.bottom = r.top + (state ? extent.height : 0); break;
-    case 1: n.top = r.bottom - (state ? extent.height : 0); break;
-    case 2: n.right = r.left + (state ? extent.width : 0); break;
-    default: n.left = r.right - (state ? extent.width : 0); break;
-  }
+  int thickness = is_horizontal_slot(slot) ? extent.height : extent.width;
+  RECT n = with_slot_thickness(r, slot, state ? thickness : 0);
   if (!EqualRect(&r, &n)) {
     POINT p = {r.left, r.top};
     ScreenToClient(host.main_window, &p);
@@ -185,7 +181,7 @@ bool fit_toolbar_container(int slot, bool state) {
   return changed;
 }
 
-void register_toolbar_container_functions(VALUE sketchup_module) {
+void define_toolbar_container_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "show_toolbar_container",
                             RUBY_METHOD_FUNC(sketchup_show_toolbar_container), -1);
   rb_define_module_function(sketchup_module, "is_toolbar_container_visible?",

@@ -23,6 +23,8 @@ ToolbarExtent toolbar_extent(HWND container);
 // window.
 bool fit_toolbar_container(int slot, bool state);
 
-void register_toolbar_container_functions(VALUE sketchup_module);
+// show_toolbar_container, is_toolbar_container_visible?, is_toolbar_container_hidden?,
+// is_toolbar_container_filled? and is_toolbar_container_empty? on the Sketchup module.
+void define_toolbar_container_functions(VALUE sketchup_module);
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "core/host_api.h"
 #include "core/host_generation.h"
+#include "host/dock_slots.h"
 #include "host/host_state.h"
 #include "layout/refresh.h"
 #include "layout/window_kinds.h"
@@ -15,10 +16,6 @@ namespace {
 const UINT kFlattenForHiding = 0x6BC;
 const UINT kRestoreForShowing = 0x67C;
 const UINT kFlattenForClosing = 0x2B4;
-
-// Tray dock pane slots: 0 docks at the top, 1 at the bottom, 2 at the left, 3 at the
-// right. The thickness is the height of a top or bottom pane, the width of the others.
-bool is_horizontal(int slot) { return slot < 2; }
 
 struct TrayCounts {
   unsigned floating = 0;
@@ -51,13 +48,8 @@ unsigned flatten_tray_panes(UINT flags) {
     RECT r = {};
     if (pane == nullptr || !GetWindowRect(pane, &r)) continue;
     if (r.right == r.left || r.bottom == r.top) continue;
-    switch (slot) {
-      case 0: host.extra_pane_extents[slot] = r.bottom - r.top; r.bottom = r.top; break;
-      case 1: host.extra_pane_extents[slot] = r.bottom - r.top; r.top = r.bottom; break;
-      case 2: host.extra_pane_extents[slot] = r.right - r.left; r.right = r.left; break;
-      case 3: host.extra_pane_extents[slot] = r.right - r.left; r.left = r.right; break;
-    }
-    place_pane(pane, r, flags);
+    host.extra_pane_extents[slot] = slot_thickness(r, slot);
+    place_pane(pane, with_slot_thickness(r, slot, 0), flags);
     ++moved;
   }
   return moved;
@@ -74,20 +66,12 @@ unsigned restore_tray_panes() {
     HWND pane = tray_dock_pane(slot);
     RECT r = {};
     if (extent == 0 || pane == nullptr || !GetWindowRect(pane, &r)) continue;
-    const bool flat = is_horizontal(slot) ? r.bottom == r.top : r.right == r.left;
-    if (!flat) {
+    if (slot_thickness(r, slot) != 0) {
       if (IsWindowVisible(pane)) continue;
       place_pane(pane, r, kRestoreForShowing);
-      ++moved;
-      continue;
+    } else {
+      place_pane(pane, with_slot_thickness(r, slot, extent), kRestoreForShowing);
     }
-    switch (slot) {
-      case 0: r.bottom = r.top + extent; break;
-      case 1: r.top = r.bottom - extent; break;
-      case 2: r.right = r.left + extent; break;
-      case 3: r.left = r.right - extent; break;
-    }
-    place_pane(pane, r, kRestoreForShowing);
     ++moved;
   }
   return moved;

@@ -1,6 +1,4 @@
-// The viewport's client area on the screen, as a rectangle, an origin, a size and a
-// centre: each reads viewport_screen_rect once.
-#include "layout/host_query_functions.h"
+#include "layout/viewport_geometry.h"
 
 #include "core/values.h"
 #include "host/viewport_rect.h"
@@ -11,8 +9,6 @@ namespace {
 VALUE pair(int first, int second) {
   return rb_assoc_new(from_int32(first), from_int32(second));
 }
-
-}  // namespace
 
 // [left, top, right, bottom]
 VALUE sketchup_get_viewport_rect(VALUE) {
@@ -38,6 +34,19 @@ VALUE sketchup_get_viewport_size(VALUE) {
 VALUE sketchup_get_viewport_center(VALUE) {
   ScreenRect r = viewport_screen_rect();
   return pair((r.right - r.left) / 2, (r.bottom - r.top) / 2);
+}
+
+}  // namespace
+
+void define_viewport_geometry_functions(VALUE sketchup) {
+  rb_define_module_function(sketchup, "get_viewport_rect",
+                            RUBY_METHOD_FUNC(sketchup_get_viewport_rect), 0);
+  rb_define_module_function(sketchup, "get_viewport_origin",
+                            RUBY_METHOD_FUNC(sketchup_get_viewport_origin), 0);
+  rb_define_module_function(sketchup, "get_viewport_size",
+                            RUBY_METHOD_FUNC(sketchup_get_viewport_size), 0);
+  rb_define_module_function(sketchup, "get_viewport_center",
+                            RUBY_METHOD_FUNC(sketchup_get_viewport_center), 0);
 }
 
 }  // namespace zv

@@ -53,7 +53,7 @@ VALUE sketchup_ignore_toolbar(VALUE, VALUE handle) {
 
 }  // namespace
 
-void register_window_group_functions(VALUE sketchup_module) {
+void define_window_group_functions(VALUE sketchup_module) {
   rb_define_module_function(sketchup_module, "show_dialogs",
                             RUBY_METHOD_FUNC(sketchup_show_dialogs), 1);
   rb_define_module_function(sketchup_module, "close_dialogs",

@@ -7,6 +7,6 @@ namespace zv {
 
 // show_dialogs, close_dialogs, include_dialog, ignore_dialog, show_trays, close_trays,
 // show_toolbars, close_toolbars, include_toolbar, ignore_toolbar.
-void register_window_group_functions(VALUE sketchup_module);
+void define_window_group_functions(VALUE sketchup_module);
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "layout/window_groups.h"
 
+#include "host/window_queries.h"
+
 namespace zv {
 
 bool ignore_window(WindowSet& ignored, HWND window) {

@@ -1,23 +1,12 @@
 #include "layout/window_kinds.h"
 
-#include <shlwapi.h>
-
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "host/host_state.h"
+#include "host/window_queries.h"
 
 namespace zv {
 namespace {
-
-// Class names are at most 256 characters.
-struct ClassName {
-  wchar_t text[257] = L"";
-  explicit ClassName(HWND window) { GetClassNameW(window, text, 257); }
-  bool begins_with(const wchar_t* prefix) const {
-    return StrCmpNW(text, prefix, lstrlenW(prefix)) == 0;
-  }
-  bool contains(const wchar_t* part) const { return StrStrW(text, part) != nullptr; }
-};
 
 bool is_dialog_class(const ClassName& name) {
   return name.begins_with(L"#32770") || name.begins_with(L"QWidget") || name.begins_with(L"QTool");
@@ -119,13 +108,6 @@ WindowSet main_window_children(WNDENUMPROC collect) {
 }
 
 }  // namespace
-
-bool is_host_process_window(HWND window) {
-  if (window == nullptr) return false;
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  return process == host.process_id;
-}
 
 WindowSet find_dialogs() { return top_level_windows(collect_dialog); }
 WindowSet find_toolbars() { return top_level_windows(collect_toolbar); }

@@ -11,9 +11,6 @@ namespace zv {
 // Windows in ascending handle order, each once: the order every group command walks.
 using WindowSet = std::set<HWND>;
 
-// Whether the window belongs to the host process (false for the null handle).
-bool is_host_process_window(HWND window);
-
 // The top-level windows of the host process that are visible and not ignored: dialogs
 // ("#32770", "QWidget", "QTool") and floating toolbars (by the host generation's
 // class rule).

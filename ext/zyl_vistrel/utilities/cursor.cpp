@@ -29,8 +29,7 @@ VALUE cursor_get_pos(int argc, VALUE* argv, VALUE) {
 
 }  // namespace
 
-void define_cursor_module(VALUE parent) {
-  VALUE cursor = rb_define_module_under(parent, "Cursor");
+void define_cursor_functions(VALUE cursor) {
   rb_define_module_function(cursor, "get_pos", RUBY_METHOD_FUNC(cursor_get_pos), -1);
 }
 

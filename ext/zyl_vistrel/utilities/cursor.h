@@ -6,7 +6,7 @@
 
 namespace zv {
 
-// Defines Cursor under `parent` with get_pos.
-void define_cursor_module(VALUE parent);
+// Defines get_pos on the Cursor module.
+void define_cursor_functions(VALUE cursor_module);
 
 }  // namespace zv

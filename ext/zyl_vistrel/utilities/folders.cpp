@@ -22,7 +22,7 @@ VALUE vistrel_get_folder_path(VALUE, VALUE csidl) {
 
 }  // namespace
 
-void register_folder_functions(VALUE vistrel) {
+void define_folder_functions(VALUE vistrel) {
   rb_define_module_function(vistrel, "get_folder_path", RUBY_METHOD_FUNC(vistrel_get_folder_path), 1);
 }
 

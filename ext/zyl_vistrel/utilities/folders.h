@@ -6,6 +6,6 @@
 namespace zv {
 
 // Defines get_folder_path on `vistrel` (Zyl::Vistrel itself).
-void register_folder_functions(VALUE vistrel);
+void define_folder_functions(VALUE vistrel);
 
 }  // namespace zv

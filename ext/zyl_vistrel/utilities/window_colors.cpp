@@ -1,10 +1,10 @@
-// Window functions on colour: layered-window attributes and the class background.
+#include "utilities/window_colors.h"
+
 #include <set>
 
 #include "core/gdi_holders.h"
 #include "core/host_api.h"
 #include "core/values.h"
-#include "utilities/window_functions.h"
 
 namespace zv {
 namespace {
@@ -13,15 +13,6 @@ namespace {
 // as it knows. A brush of its own that it replaces is deleted; any other brush (the
 // host's, a system colour) belongs to someone else and is left alone.
 std::set<HBRUSH> own_class_brushes;
-
-// An Array [red, green, blue] of bytes, or a COLORREF (0x00BBGGRR) as one Integer.
-COLORREF read_color_key(VALUE color) {
-  if (!RB_TYPE_P(color, T_ARRAY)) return to_uint32(color);
-  uint8_t red = to_byte(rb_ary_entry(color, 0));
-  uint8_t green = to_byte(rb_ary_entry(color, 1));
-  uint8_t blue = to_byte(rb_ary_entry(color, 2));
-  return RGB(red, green, blue);
-}
 
 uint8_t color_channel(VALUE color, ID channel) {
   return static_cast<uint8_t>(to_int32(rb_funcall(color, channel, 0)) & 0xFF);
@@ -66,17 +57,6 @@ void paint_class_background(HWND window, COLORREF color) {
   if (replaced != nullptr && own_class_brushes.erase(replaced) != 0) DeleteObject(replaced);
 }
 
-}  // namespace
-
-VALUE window_set_layered_attributes(VALUE, VALUE handle, VALUE color, VALUE alpha,
-                                    VALUE flags) {
-  HWND window = to_window_handle(handle);
-  COLORREF key = read_color_key(color);
-  uint8_t opacity = to_byte(alpha);
-  DWORD lwa_flags = to_uint32(flags);
-  return from_exact_true(SetLayeredWindowAttributes(window, key, opacity, lwa_flags));
-}
-
 // set_background_color(handle, color[, extra]): the third argument is accepted and
 // has no effect.
 VALUE window_set_background_color(int argc, VALUE* argv, VALUE) {
@@ -85,6 +65,13 @@ VALUE window_set_background_color(int argc, VALUE* argv, VALUE) {
   COLORREF color = read_host_color(argv[1]);
   paint_class_background(window, color);
   return Qnil;
+}
+
+}  // namespace
+
+void define_window_color_functions(VALUE window) {
+  rb_define_module_function(window, "set_background_color",
+                            RUBY_METHOD_FUNC(window_set_background_color), -1);
 }
 
 }  // namespace zv

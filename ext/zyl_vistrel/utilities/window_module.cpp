@@ -1,7 +1,6 @@
 #include "utilities/window_module.h"
 
 #include "core/values.h"
-#include "utilities/window_functions.h"
 
 namespace zv {
 namespace {
@@ -49,6 +48,20 @@ VALUE window_lock_update(VALUE, VALUE handle) {
   return from_exact_true(LockWindowUpdate(window));
 }
 
+// `insert_after` is a window handle or one of HWND_TOP (0), HWND_BOTTOM (1),
+// HWND_TOPMOST (-1) and HWND_NOTOPMOST (-2): it goes to Win32 unchecked.
+VALUE window_set_pos(VALUE, VALUE handle, VALUE insert_after, VALUE x, VALUE y, VALUE cx,
+                     VALUE cy, VALUE flags) {
+  HWND window = to_window_handle(handle);
+  HWND after = reinterpret_cast<HWND>(static_cast<intptr_t>(to_int64(insert_after)));
+  int left = to_int32(x);
+  int top = to_int32(y);
+  int width = to_int32(cx);
+  int height = to_int32(cy);
+  UINT swp_flags = to_uint32(flags);
+  return from_exact_true(SetWindowPos(window, after, left, top, width, height, swp_flags));
+}
+
 VALUE window_get_window(VALUE, VALUE handle, VALUE cmd) {
   HWND window = to_window_handle(handle);
   UINT relation = static_cast<UINT>(to_int32(cmd));
@@ -76,6 +89,24 @@ VALUE window_set_long(VALUE, VALUE handle, VALUE index, VALUE value) {
   return from_int64(SetWindowLongPtrW(window, offset, new_value));
 }
 
+// An Array [red, green, blue] of bytes, or a COLORREF (0x00BBGGRR) as one Integer.
+COLORREF read_color_key(VALUE color) {
+  if (!RB_TYPE_P(color, T_ARRAY)) return to_uint32(color);
+  uint8_t red = to_byte(rb_ary_entry(color, 0));
+  uint8_t green = to_byte(rb_ary_entry(color, 1));
+  uint8_t blue = to_byte(rb_ary_entry(color, 2));
+  return RGB(red, green, blue);
+}
+
+VALUE window_set_layered_attributes(VALUE, VALUE handle, VALUE color, VALUE alpha,
+                                    VALUE flags) {
+  HWND window = to_window_handle(handle);
+  COLORREF key = read_color_key(color);
+  uint8_t opacity = to_byte(alpha);
+  DWORD lwa_flags = to_uint32(flags);
+  return from_exact_true(SetLayeredWindowAttributes(window, key, opacity, lwa_flags));
+}
+
 VALUE window_is_visible(VALUE, VALUE handle) {
   HWND window = to_window_handle(handle);
   return from_exact_true(IsWindowVisible(window));
@@ -83,8 +114,7 @@ VALUE window_is_visible(VALUE, VALUE handle) {
 
 }  // namespace
 
-void define_window_module(VALUE parent) {
-  VALUE window = rb_define_module_under(parent, "Window");
+void define_window_functions(VALUE window) {
   rb_define_module_function(window, "send_message", RUBY_METHOD_FUNC(window_send_message), 4);
   rb_define_module_function(window, "show", RUBY_METHOD_FUNC(window_show), 2);
   rb_define_module_function(window, "get_active", RUBY_METHOD_FUNC(window_get_active), 0);
@@ -101,12 +131,6 @@ void define_window_module(VALUE parent) {
   rb_define_module_function(window, "set_layered_attributes",
                             RUBY_METHOD_FUNC(window_set_layered_attributes), 4);
   rb_define_module_function(window, "is_visible?", RUBY_METHOD_FUNC(window_is_visible), 1);
-  rb_define_module_function(window, "set_background_color",
-                            RUBY_METHOD_FUNC(window_set_background_color), -1);
-  rb_define_module_function(window, "get_size", RUBY_METHOD_FUNC(window_get_size), 1);
-  rb_define_module_function(window, "set_size", RUBY_METHOD_FUNC(window_set_size), -1);
-  rb_define_module_function(window, "get_origin", RUBY_METHOD_FUNC(window_get_origin), 1);
-  rb_define_module_function(window, "set_origin", RUBY_METHOD_FUNC(window_set_origin), -1);
 }
 
 }  // namespace zv

@@ -1,6 +1,6 @@
-// Window functions on Z order, size and position.
+#include "utilities/window_placement.h"
+
 #include "core/values.h"
-#include "utilities/window_functions.h"
 
 namespace zv {
 namespace {
@@ -37,22 +37,6 @@ bool read_window_rect(VALUE handle, RECT* rect) {
   return window != nullptr && GetWindowRect(window, rect);
 }
 
-}  // namespace
-
-// `insert_after` is a window handle or one of HWND_TOP (0), HWND_BOTTOM (1),
-// HWND_TOPMOST (-1) and HWND_NOTOPMOST (-2): it goes to Win32 unchecked.
-VALUE window_set_pos(VALUE, VALUE handle, VALUE insert_after, VALUE x, VALUE y, VALUE cx,
-                     VALUE cy, VALUE flags) {
-  HWND window = to_window_handle(handle);
-  HWND after = reinterpret_cast<HWND>(static_cast<intptr_t>(to_int64(insert_after)));
-  int left = to_int32(x);
-  int top = to_int32(y);
-  int width = to_int32(cx);
-  int height = to_int32(cy);
-  UINT swp_flags = to_uint32(flags);
-  return from_exact_true(SetWindowPos(window, after, left, top, width, height, swp_flags));
-}
-
 // [width, height] of the whole window, frame included; nil for the null handle.
 VALUE window_get_size(VALUE, VALUE handle) {
   RECT r;
@@ -77,6 +61,15 @@ VALUE window_set_origin(int argc, VALUE* argv, VALUE) {
   Placement p = read_placement(argc, argv);
   return from_exact_true(
       SetWindowPos(p.window, HWND_TOP, p.first, p.second, 0, 0, p.flags | SWP_NOSIZE));
+}
+
+}  // namespace
+
+void define_window_placement_functions(VALUE window) {
+  rb_define_module_function(window, "get_size", RUBY_METHOD_FUNC(window_get_size), 1);
+  rb_define_module_function(window, "set_size", RUBY_METHOD_FUNC(window_set_size), -1);
+  rb_define_module_function(window, "get_origin", RUBY_METHOD_FUNC(window_get_origin), 1);
+  rb_define_module_function(window, "set_origin", RUBY_METHOD_FUNC(window_set_origin), -1);
 }
 
 }  // namespace zv
