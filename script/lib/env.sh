@@ -149,8 +149,9 @@ zv_die() { printf '[%s] error: %s\n' "$(basename "$0")" "$*" >&2; exit 1; }
 zv_set_rubies "${ZYL_VISTREL_RUBIES:-$ZV_KNOWN_RUBIES}"
 zv_use_ruby "$(zv_single_ruby)"
 
-# A Unix path as Windows programs under Wine see it (drive Z: is /).
-zv_winpath() { printf 'Z:%s' "$1"; }
+# A Unix path as Windows programs under Wine see it (drive Z: is /); a relative one is
+# taken from the current folder.
+zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s' "$PWD" "$1"; fi; }
 
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
 #   zv_run_ruby [--timeout SECONDS] FILE|-e CODE [ARGS...]
