@@ -50,7 +50,12 @@ class DllShapeTest < Minitest::Test
     binary = File.join(lib, "zyl_vistrel", ENV.fetch("ZV_RUBY_ABI"), "zyl_vistrel.so")
     assert File.file?(binary), "#{binary} is assembled"
     assert File.binread(File.join(BUILD, "zyl_vistrel.so")) == File.binread(binary), "#{binary} is this build"
-    loader = File.expand_path("../../lib/zyl_vistrel.rb", __dir__)
-    assert_equal File.read(loader), File.read(File.join(lib, "zyl_vistrel.rb"))
+    # The checkout's loader with the project's version written in.
+    root = File.expand_path("../..", __dir__)
+    version = File.read(File.join(root, "CMakeLists.txt"))[/^project\(zyl_vistrel VERSION (\d+\.\d+\.\d+)/, 1]
+    assert version, "CMakeLists.txt gives the project a version"
+    loader = File.read(File.join(root, "lib", "zyl_vistrel.rb"))
+    assert_includes loader, '"@PROJECT_VERSION@"'
+    assert_equal loader.sub('"@PROJECT_VERSION@"', %("#{version}")), File.read(File.join(lib, "zyl_vistrel.rb"))
   end
 end
