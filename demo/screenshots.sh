@@ -13,7 +13,9 @@
 set -euo pipefail
 source "$(dirname "$0")/../script/lib/env.sh"
 zv_parse_args "$@"
-((${#ZV_ARGS[@]} == 1)) || zv_die "usage: demo/screenshots.sh [--ruby X] DIR"
+((${#ZV_ARGS[@]} >= 1)) || zv_usage_error "no folder for the pictures"
+[[ ${ZV_ARGS[0]} != -* ]] || zv_usage_error "unknown option: ${ZV_ARGS[0]}"
+((${#ZV_ARGS[@]} == 1)) || zv_usage_error "unknown arguments: ${ZV_ARGS[*]:1}"
 zv_use_ruby "$(zv_single_ruby)"
 SCREEN=1280x800x24
 LOCK_WAIT=120 SESSION_TIMEOUT=120 # seconds

@@ -107,20 +107,43 @@ zv_set_rubies() {
   ZV_RUBIES="${list[*]}"
 }
 
+# What a script says about itself is its header comment: the comment lines after the
+# "#!" line, up to the first line that is no comment. zv_help prints it (without the
+# "# "); its usage lines are those that start with the script's own path.
+zv_help() { sed -n '2,/^[^#]/{/^#/{s/^# \{0,1\}//;p;}}' "$0"; }
+zv_usage() {
+  zv_help | grep -E "^ +([a-z.]+/)*$(basename "$0")( |\$)" | sed -E 's/^ +//; 1s/^/usage: /; 2,$s/^/       /'
+}
+# A wrong command line: says what is wrong and how the script is called, and stops.
+zv_usage_error() {
+  printf '[%s] error: %s\n' "$(basename "$0")" "$*" >&2
+  zv_usage >&2
+  exit 2
+}
+
 # Takes "--ruby X" (repeatable, or "--ruby X,Y") out of the arguments: the Rubies go to
-# ZV_RUBIES, everything else to the array ZV_ARGS.
+# ZV_RUBIES, everything else to the array ZV_ARGS. "--help" (or "-h") prints the
+# script's header comment and ends it.
 zv_parse_args() {
   ZV_ARGS=()
   local picked=()
   while (($#)); do
     case $1 in
-      --ruby) (($# >= 2)) || zv_die "--ruby takes a version (one of: $ZV_KNOWN_RUBIES)"
+      --help|-h) zv_help; exit 0 ;;
+      --ruby) (($# >= 2)) || zv_usage_error "--ruby takes a version (one of: $ZV_KNOWN_RUBIES)"
               picked+=("$2"); shift 2 ;;
       --ruby=*) picked+=("${1#--ruby=}"); shift ;;
       *) ZV_ARGS+=("$1"); shift ;;
     esac
   done
   if ((${#picked[@]})); then zv_set_rubies "${picked[*]}"; fi
+}
+
+# Stops with a usage error when any argument is left after the script took its own.
+zv_no_more_args() {
+  ((${#ZV_ARGS[@]} == 0)) && return 0
+  if [[ ${ZV_ARGS[0]} == -* ]]; then zv_usage_error "unknown option: ${ZV_ARGS[0]}"; fi
+  zv_usage_error "unknown arguments: ${ZV_ARGS[*]}"
 }
 
 # The one Ruby of the scripts that run a single one (demo, bench): 3.1, the closest to
@@ -138,6 +161,13 @@ ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 ZV_LIB=$ZV_BUILD/lib
 # The example plug-in as SketchUp installs it (script/package).
 ZV_PACKAGE=$ZV_BUILD/zyl_vistrel_example.rbz
+# The example's archive a test run of the selected Rubies makes and unpacks: the
+# distributable ZV_PACKAGE when every Ruby is selected; otherwise one in
+# $ZV_BUILD/test-package/, so that a run on fewer Rubies never shrinks the distributable.
+zv_test_package() {
+  if [[ $ZV_RUBIES == "$ZV_KNOWN_RUBIES" ]]; then echo "$ZV_PACKAGE"
+  else echo "$ZV_BUILD/test-package/$(basename "$ZV_PACKAGE")"; fi
+}
 
 export WINEPREFIX=$ZV_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
