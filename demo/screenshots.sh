@@ -13,7 +13,9 @@
 set -euo pipefail
 source "$(dirname "$0")/../script/lib/env.sh"
 zv_parse_args "$@"
-((${#ZV_ARGS[@]} == 1)) || zv_die "usage: demo/screenshots.sh [--ruby X] DIR"
+((${#ZV_ARGS[@]} >= 1)) || zv_usage_error "no folder for the pictures"
+[[ ${ZV_ARGS[0]} != -* ]] || zv_usage_error "unknown option: ${ZV_ARGS[0]}"
+((${#ZV_ARGS[@]} == 1)) || zv_usage_error "unknown arguments: ${ZV_ARGS[*]:1}"
 zv_use_ruby "$(zv_single_ruby)"
 SCREEN=1280x800x24
 LOCK_WAIT=120 SESSION_TIMEOUT=120 # seconds
@@ -44,26 +46,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it to fd 5. No child keeps the lock's fd.
-Xvfb -displayfd 5 -screen 0 "$SCREEN" -nolisten tcp 5>"$scratch/display" >"$scratch/xvfb.log" 2>&1 9>&- &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; zv_die "Xvfb did not start"; }
-export DISPLAY=:$(cat "$scratch/display") WINEPREFIX=$prefix
+# No child keeps the lock's fd.
+zv_start_x "$scratch/xvfb.log" Xvfb -screen 0 "$SCREEN" -nolisten tcp ||
+  { xvfb=$ZV_X_PID; cat "$scratch/xvfb.log" >&2; zv_die "Xvfb did not start"; }
+xvfb=$ZV_X_PID
+export DISPLAY=$ZV_X_DISPLAY WINEPREFIX=$prefix
 
-if [ ! -f "$prefix/.complete" ]; then
-  rm -rf "$prefix"
-  # Without a window manager, unmanaged windows (DestroyWindow otherwise waits on one).
-  { "$ZV_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &&
-    "$ZV_WINESERVER" -w; } >"$scratch/prefix.log" 2>&1 </dev/null 9>&- ||
-    { cat "$scratch/prefix.log" >&2; zv_die "the X11 Wine prefix could not be made"; }
-  touch "$prefix/.complete"
-fi
+# Without a window manager, unmanaged windows (DestroyWindow otherwise waits on one).
+zv_make_wineprefix "$prefix" "$scratch/prefix.log" 'HKCU\Software\Wine\X11 Driver' Managed N 9>&- ||
+  { cat "$scratch/prefix.log" >&2; zv_die "the X11 Wine prefix could not be made"; }
 
-timeout "$SESSION_TIMEOUT" "$ZV_WINE" "$ZV_RUBY_EXE" --disable-gems \
-  -I "$(zv_winpath "$ZV_RUBY_BUILD")" -I "$(zv_winpath "$ZV_RUBY_BUILD/test")" \
-  -I "$(zv_winpath "$ZV_ROOT/test/support")" \
-  "$(zv_winpath "$ZV_ROOT/demo/screenshots.rb")" "$(zv_winpath "$exchange")" \
+zv_run_ruby --timeout "$SESSION_TIMEOUT" "$ZV_ROOT/demo/screenshots.rb" "$(zv_winpath "$exchange")" \
   >"$scratch/session.log" 2>&1 </dev/null 9>&- &
 session=$!
 

@@ -1,8 +1,18 @@
 # Loads Zyl::Vistrel's binary for the running Ruby. A binary is built against one Ruby
 # minor version (its C ABI, and the name of the Ruby DLL it imports), so the package
 # holds one for each beside this file: zyl_vistrel/<major.minor>/zyl_vistrel.so.
+# The binaries are 64-bit Windows DLLs: they load into any 64-bit Windows Ruby (the
+# hosts' own, built with Visual Studio, and the mingw builds alike) and into no other.
 #
-# Defines nothing of its own; all names below are local to this file.
+# Defines Zyl::Vistrel::VERSION, the library's version: CMake's project version, which
+# the build writes into its copy of this file (configure_file); all other names below
+# are local to this file.
+
+zv_version = "@PROJECT_VERSION@"
+unless RUBY_PLATFORM =~ /\Ax64-(mswin64.*|mingw32|mingw-ucrt)\z/
+  raise LoadError, "Zyl::Vistrel #{zv_version} runs in 64-bit Windows Ruby only (x64-mswin64, " \
+                   "x64-mingw32, x64-mingw-ucrt), not in Ruby #{RUBY_VERSION} for #{RUBY_PLATFORM}"
+end
 
 zv_abi = RUBY_VERSION[/\A\d+\.\d+/]
 zv_dir = File.join(__dir__, "zyl_vistrel")
@@ -17,3 +27,5 @@ unless File.file?(zv_binary)
 end
 
 require zv_binary
+# A second copy of the library (another plug-in's) finds the first one's version there.
+Zyl::Vistrel.const_set(:VERSION, zv_version.dup.freeze) unless Zyl::Vistrel.const_defined?(:VERSION, false)

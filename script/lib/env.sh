@@ -12,47 +12,93 @@
 ZV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ZV_CACHE=${ZYL_VISTREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel}
 
-ZV_KNOWN_RUBIES="2.7 3.1 3.3"
-
-# The Windows Rubies, by the ABI they stand for: Debian's source package, its version,
-# the upstream version and the Debian suite that serves it. Each is cross-built with
-# mingw-w64 (script/setup).
-zv_ruby_info() {
-  case $1 in
-    2.7) echo "ruby2.7 2.7.4-1+deb11u1 2.7.4 bullseye" ;;   # the hosts of 2021 to 2023
-    3.1) echo "ruby3.1 3.1.2-7+deb12u1 3.1.2 bookworm" ;;   # 3.1 and 3.3 stand on
-    3.3) echo "ruby3.3 3.3.8-2 3.3.8 trixie" ;;             # either side of 3.2
-    *) return 1 ;;
-  esac
+# --- The Windows Rubies: one row each ------------------------------------------------
+# Everything the scripts know of a Ruby is its row here; adding a Ruby is adding a row.
+#   zv_ruby_row ABI PACKAGE DEBIAN_VERSION UPSTREAM SUITE MINITEST [BUILD...]
+# ABI             major.minor: the name of its build, its binary's folder and --ruby
+# PACKAGE DEBIAN_VERSION SUITE
+#                 Debian's source package, its version and the Debian suite that serves it
+# UPSTREAM        Ruby's own version (its orig tarball's, and RUBY_VERSION)
+# MINITEST        the minitest its tests run with: NAME-VERSION, bundled with this Ruby, or
+#                 NAME-VERSION@ABI, unpacked from that other Ruby's source into the cache
+# BUILD           how its cross-build (script/setup) goes: configure=VAR=VALUE for
+#                 configure, make=VAR=VALUE for every make (install included),
+#                 install=VAR=VALUE for make install alone, make-first=TARGET made before
+#                 the rest; each may come more than once
+ZV_KNOWN_RUBIES=
+declare -A ZV_ROW_PACKAGE ZV_ROW_DEB_VERSION ZV_ROW_UPSTREAM ZV_ROW_SUITE ZV_ROW_MINITEST ZV_ROW_BUILD
+zv_ruby_row() {
+  local abi=$1 item
+  ZV_KNOWN_RUBIES+="${ZV_KNOWN_RUBIES:+ }$abi"
+  ZV_ROW_PACKAGE[$abi]=$2 ZV_ROW_DEB_VERSION[$abi]=$3 ZV_ROW_UPSTREAM[$abi]=$4 ZV_ROW_SUITE[$abi]=$5
+  ZV_ROW_MINITEST[$abi]=$6 ZV_ROW_BUILD[$abi]=
+  shift 6
+  for item in "$@"; do
+    [[ $item =~ ^(configure|make|install|make-first)=. ]] || { echo "zv_ruby_row $abi: what is '$item'?" >&2; return 1; }
+    ZV_ROW_BUILD[$abi]+=$item$'\n'
+  done
 }
 
-# Debian's 2.7 tarball leaves the bundled gems out: the 3.1 tarball's minitest, which
-# runs on Ruby 2.2 and later, is unpacked beside the prefixes (script/setup).
-ZV_MINITEST_FOR_27=minitest-5.15.0
+# The hosts of 2021 to 2023. Debian's 2.7 tarball leaves the bundled gems out: the 3.1
+# tarball's minitest runs on Ruby 2.2 and later. 2.7.4's configure sets CFLAGS itself,
+# so debugflags does not reach it; binutils 2.40's windres takes one program as its
+# preprocessor; parallel make may otherwise run a step with the base Ruby's own
+# rbconfig.rb before the target's exists; its install has no step that downloads the
+# bundled gems.
+zv_ruby_row 2.7 ruby2.7 2.7.4-1+deb11u1 2.7.4 bullseye minitest-5.15.0@3.1 \
+  "configure=CFLAGS=-O2 -g0" \
+  "make=WINDRES=x86_64-w64-mingw32-windres --preprocessor=x86_64-w64-mingw32-gcc --preprocessor-arg=-E --preprocessor-arg=-xc -DRC_INVOKED" \
+  make-first=.rbconfig.time
+# 3.1 and 3.3 stand on either side of the later hosts' 3.2. HAVE_BASERUBY=no: the
+# bundled gems come unpacked in the tarball; nothing is downloaded.
+zv_ruby_row 3.1 ruby3.1 3.1.2-7+deb12u1 3.1.2 bookworm minitest-5.15.0 \
+  configure=debugflags=-g0 install=HAVE_BASERUBY=no
+# 3.3's configure keeps the stack protector on for mingw, and ruby.exe would then need
+# libssp-0.dll.
+zv_ruby_row 3.3 ruby3.3 3.3.8-2 3.3.8 trixie minitest-5.20.0 \
+  configure=debugflags=-g0 configure=stack_protector=no install=HAVE_BASERUBY=no
 
-# Makes one of the Rubies the current one: sets ZV_RUBY (major.minor), ZV_RUBY_PACKAGE,
-# ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_PREFIX, ZV_RUBY_EXE,
-# ZV_MINITEST_LIB and ZV_RUBY_BUILD (its CMake build folder).
+# Whether ABI is a Ruby of the table.
+zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
+
+# Makes one of the Rubies the current one, from its row: sets ZV_RUBY (major.minor),
+# ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_PREFIX,
+# ZV_RUBY_EXE, ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
+# ZV_MINITEST_FROM (the Ruby whose source gives it, or empty: bundled), ZV_MINITEST_LIB,
+# and the arrays ZV_RUBY_CONFIGURE_VARS, ZV_RUBY_MAKE_VARS, ZV_RUBY_INSTALL_VARS and
+# ZV_RUBY_MAKE_FIRST.
 zv_use_ruby() {
-  local info
-  info=$(zv_ruby_info "$1") || zv_die "unknown Ruby '$1' (known: $ZV_KNOWN_RUBIES)"
+  zv_known_ruby "$1" || zv_die "unknown Ruby '$1' (known: $ZV_KNOWN_RUBIES)"
   ZV_RUBY=$1
-  read -r ZV_RUBY_PACKAGE ZV_RUBY_DEB_VERSION ZV_RUBY_UPSTREAM ZV_RUBY_SUITE <<<"$info"
+  ZV_RUBY_PACKAGE=${ZV_ROW_PACKAGE[$1]} ZV_RUBY_DEB_VERSION=${ZV_ROW_DEB_VERSION[$1]}
+  ZV_RUBY_UPSTREAM=${ZV_ROW_UPSTREAM[$1]} ZV_RUBY_SUITE=${ZV_ROW_SUITE[$1]}
   ZV_RUBY_PREFIX=$ZV_CACHE/ruby-$ZV_RUBY_DEB_VERSION
   ZV_RUBY_EXE=$ZV_RUBY_PREFIX/bin/ruby.exe
   ZV_RUBY_BUILD=$ZV_BUILD/$ZV_RUBY
-  case $ZV_RUBY in
-    2.7) ZV_MINITEST_LIB=$ZV_CACHE/$ZV_MINITEST_FOR_27/lib ;;
-    3.1) ZV_MINITEST_LIB=$ZV_RUBY_PREFIX/lib/ruby/gems/3.1.0/gems/minitest-5.15.0/lib ;;
-    3.3) ZV_MINITEST_LIB=$ZV_RUBY_PREFIX/lib/ruby/gems/3.3.0/gems/minitest-5.20.0/lib ;;
-  esac
+  ZV_MINITEST=${ZV_ROW_MINITEST[$1]%@*} ZV_MINITEST_FROM=
+  if [[ ${ZV_ROW_MINITEST[$1]} == *@* ]]; then
+    ZV_MINITEST_FROM=${ZV_ROW_MINITEST[$1]#*@}
+    ZV_MINITEST_LIB=$ZV_CACHE/$ZV_MINITEST/lib
+  else
+    ZV_MINITEST_LIB=$ZV_RUBY_PREFIX/lib/ruby/gems/$ZV_RUBY.0/gems/$ZV_MINITEST/lib
+  fi
+  ZV_RUBY_CONFIGURE_VARS=() ZV_RUBY_MAKE_VARS=() ZV_RUBY_INSTALL_VARS=() ZV_RUBY_MAKE_FIRST=()
+  local item
+  while IFS= read -r item; do
+    case $item in
+      configure=*) ZV_RUBY_CONFIGURE_VARS+=("${item#*=}") ;;
+      make=*) ZV_RUBY_MAKE_VARS+=("${item#*=}") ;;
+      install=*) ZV_RUBY_INSTALL_VARS+=("${item#*=}") ;;
+      make-first=*) ZV_RUBY_MAKE_FIRST+=("${item#*=}") ;;
+    esac
+  done <<<"${ZV_ROW_BUILD[$1]}"
 }
 # Sets ZV_RUBIES from a list of major.minor versions (spaces or commas), checking each;
 # they keep the order of ZV_KNOWN_RUBIES.
 zv_set_rubies() {
   local r list=()
   for r in ${1//,/ }; do
-    zv_ruby_info "$r" >/dev/null || zv_die "unknown Ruby '$r' (known: $ZV_KNOWN_RUBIES)"
+    zv_known_ruby "$r" || zv_die "unknown Ruby '$r' (known: $ZV_KNOWN_RUBIES)"
   done
   for r in $ZV_KNOWN_RUBIES; do
     [[ " ${1//,/ } " == *" $r "* ]] && list+=("$r")
@@ -61,20 +107,43 @@ zv_set_rubies() {
   ZV_RUBIES="${list[*]}"
 }
 
+# What a script says about itself is its header comment: the comment lines after the
+# "#!" line, up to the first line that is no comment. zv_help prints it (without the
+# "# "); its usage lines are those that start with the script's own path.
+zv_help() { sed -n '2,/^[^#]/{/^#/{s/^# \{0,1\}//;p;}}' "$0"; }
+zv_usage() {
+  zv_help | grep -E "^ +([a-z.]+/)*$(basename "$0")( |\$)" | sed -E 's/^ +//; 1s/^/usage: /; 2,$s/^/       /'
+}
+# A wrong command line: says what is wrong and how the script is called, and stops.
+zv_usage_error() {
+  printf '[%s] error: %s\n' "$(basename "$0")" "$*" >&2
+  zv_usage >&2
+  exit 2
+}
+
 # Takes "--ruby X" (repeatable, or "--ruby X,Y") out of the arguments: the Rubies go to
-# ZV_RUBIES, everything else to the array ZV_ARGS.
+# ZV_RUBIES, everything else to the array ZV_ARGS. "--help" (or "-h") prints the
+# script's header comment and ends it.
 zv_parse_args() {
   ZV_ARGS=()
   local picked=()
   while (($#)); do
     case $1 in
-      --ruby) (($# >= 2)) || zv_die "--ruby takes a version (one of: $ZV_KNOWN_RUBIES)"
+      --help|-h) zv_help; exit 0 ;;
+      --ruby) (($# >= 2)) || zv_usage_error "--ruby takes a version (one of: $ZV_KNOWN_RUBIES)"
               picked+=("$2"); shift 2 ;;
       --ruby=*) picked+=("${1#--ruby=}"); shift ;;
       *) ZV_ARGS+=("$1"); shift ;;
     esac
   done
   if ((${#picked[@]})); then zv_set_rubies "${picked[*]}"; fi
+}
+
+# Stops with a usage error when any argument is left after the script took its own.
+zv_no_more_args() {
+  ((${#ZV_ARGS[@]} == 0)) && return 0
+  if [[ ${ZV_ARGS[0]} == -* ]]; then zv_usage_error "unknown option: ${ZV_ARGS[0]}"; fi
+  zv_usage_error "unknown arguments: ${ZV_ARGS[*]}"
 }
 
 # The one Ruby of the scripts that run a single one (demo, bench): 3.1, the closest to
@@ -92,6 +161,13 @@ ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 ZV_LIB=$ZV_BUILD/lib
 # The example plug-in as SketchUp installs it (script/package).
 ZV_PACKAGE=$ZV_BUILD/zyl_vistrel_example.rbz
+# The example's archive a test run of the selected Rubies makes and unpacks: the
+# distributable ZV_PACKAGE when every Ruby is selected; otherwise one in
+# $ZV_BUILD/test-package/, so that a run on fewer Rubies never shrinks the distributable.
+zv_test_package() {
+  if [[ $ZV_RUBIES == "$ZV_KNOWN_RUBIES" ]]; then echo "$ZV_PACKAGE"
+  else echo "$ZV_BUILD/test-package/$(basename "$ZV_PACKAGE")"; fi
+}
 
 export WINEPREFIX=$ZV_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -103,8 +179,95 @@ zv_die() { printf '[%s] error: %s\n' "$(basename "$0")" "$*" >&2; exit 1; }
 zv_set_rubies "${ZYL_VISTREL_RUBIES:-$ZV_KNOWN_RUBIES}"
 zv_use_ruby "$(zv_single_ruby)"
 
-# A Unix path as Windows programs under Wine see it (drive Z: is /).
-zv_winpath() { printf 'Z:%s' "$1"; }
+# A Unix path as Windows programs under Wine see it (drive Z: is /); a relative one is
+# taken from the current folder.
+zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s' "$PWD" "$1"; fi; }
 
-# Runs the current Windows Ruby under Wine with the project's prefix.
-zv_ruby() { "$ZV_WINE" "$ZV_RUBY_EXE" "$@"; }
+# Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
+#   zv_run_ruby [--timeout SECONDS] FILE|-e CODE [ARGS...]
+# Without RubyGems (under Wine each of its requires costs many slow stats), with the
+# Ruby's minitest, its build (the library), the build's test/ (the simulator) and the
+# test support on the load path. Every script runs its Windows Ruby through this.
+zv_run_ruby() {
+  local cmd=() dir
+  if [[ ${1-} == --timeout ]]; then cmd=(timeout "$2"); shift 2; fi
+  cmd+=("$ZV_WINE" "$ZV_RUBY_EXE" --disable-gems)
+  for dir in "$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/test/support"; do
+    cmd+=(-I "$(zv_winpath "$dir")")
+  done
+  if [[ $1 == -e ]]; then cmd+=(-e "$2"); shift 2; else cmd+=("$(zv_winpath "$1")"); shift; fi
+  "${cmd[@]}" "$@"
+}
+
+# Sets up the selected Rubies (script/setup), once per command: the scripts a command
+# goes on to start (script/test starts script/package, which starts script/build) find
+# them set up and skip it. Stops when the set-up fails.
+zv_setup() {
+  local r todo=
+  for r in $ZV_RUBIES; do [[ " ${ZV_SET_UP-} " == *" $r "* ]] || todo=1; done
+  [ -n "$todo" ] || return 0
+  "$ZV_ROOT/script/setup" --ruby "${ZV_RUBIES// /,}" || exit 1
+  export ZV_SET_UP="${ZV_SET_UP-} $ZV_RUBIES"
+}
+
+# Sets up (quietly) and builds the selected Rubies (script/build) into
+# $ZV_BUILD/build.log; when the build fails, prints that log and stops.
+zv_build() {
+  zv_setup >/dev/null
+  mkdir -p "$ZV_BUILD"
+  "$ZV_ROOT/script/build" --ruby "${ZV_RUBIES// /,}" >"$ZV_BUILD/build.log" 2>&1 ||
+    { cat "$ZV_BUILD/build.log" >&2; zv_die "build failed (log: $ZV_BUILD/build.log)"; }
+}
+
+# Installs those of the Debian packages PKG that are missing, apt's output going to LOG.
+#   zv_install_packages LOG PKG...
+zv_install_packages() {
+  local log=$1 p missing=() sudo=
+  shift
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  zv_log "installing Debian packages: ${missing[*]} (log: $log)"
+  [ "$(id -u)" = 0 ] || sudo=sudo
+  { $sudo apt-get update && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"; } \
+    >"$log" 2>&1 || zv_die "package installation failed; see $log"
+}
+
+# Makes a Wine prefix, unless it is there and complete: Wine's own first start, then
+# each registry setting given as KEY VALUE DATA (e.g. 'HKCU\Software\Wine\Drivers'
+# Graphics null), Wine's output going to LOG. The prefix's wineserver takes the
+# display (DISPLAY) and graphics driver of this first start. Fails when Wine does.
+#   zv_make_wineprefix PREFIX LOG [KEY VALUE DATA]...
+zv_make_wineprefix() {
+  local prefix=$1 log=$2
+  shift 2
+  [ -f "$prefix/.complete" ] && return 0
+  rm -rf "$prefix"
+  (
+    export WINEPREFIX=$prefix
+    while (($# >= 3)); do
+      "$ZV_WINE" reg add "$1" /v "$2" /d "$3" /f || exit 1
+      shift 3
+    done
+    "$ZV_WINESERVER" -w
+  ) >"$log" 2>&1 </dev/null || return 1
+  touch "$prefix/.complete"
+}
+
+# Starts an X server in the background that picks a free display number itself
+# (-displayfd, added here), its output going to LOG: sets ZV_X_PID, and ZV_X_DISPLAY
+# (":N") once the server has given its number, waiting up to 30 s, as a whole test run
+# may be going on beside it. Fails when no number came. The server does not keep fd 9,
+# where the scripts hold their locks.
+#   zv_start_x LOG SERVER [ARGS...]
+zv_start_x() {
+  local log=$1 number=$1.display i
+  shift
+  rm -f "$number"
+  "$@" -displayfd 5 5>"$number" >"$log" 2>&1 </dev/null 9>&- &
+  ZV_X_PID=$!
+  for ((i = 0; i < 300; i++)); do [ -s "$number" ] && break; sleep 0.1; done
+  [ -s "$number" ] || return 1
+  ZV_X_DISPLAY=:$(cat "$number")
+}

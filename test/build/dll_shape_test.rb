@@ -1,5 +1,6 @@
 # Runs with the Linux Ruby: reads the built DLLs' export and import tables.
 require "minitest"
+require "tmpdir"
 require_relative "../support/test_helper"
 
 class DllShapeTest < Minitest::Test
@@ -45,12 +46,40 @@ class DllShapeTest < Minitest::Test
     assert_equal ["x64-msvcrt-ruby#{abi.delete('.')}0.dll"], ruby
   end
 
+  # A PE file's bytes with the COFF header's time stamp and the optional header's
+  # checksum zeroed.
+  def without_stamp(bytes)
+    pe = bytes[0x3C, 4].unpack1("V")
+    assert_equal "PE\0\0", bytes[pe, 4]
+    bytes = bytes.dup
+    bytes[pe + 8, 4] = "\0" * 4
+    bytes[pe + 24 + 64, 4] = "\0" * 4
+    bytes
+  end
+
   def test_the_lib_folder_holds_this_build_and_the_loader
     lib = ENV.fetch("ZV_LIB")
     binary = File.join(lib, "zyl_vistrel", ENV.fetch("ZV_RUBY_ABI"), "zyl_vistrel.so")
     assert File.file?(binary), "#{binary} is assembled"
-    assert File.binread(File.join(BUILD, "zyl_vistrel.so")) == File.binread(binary), "#{binary} is this build"
-    loader = File.expand_path("../../lib/zyl_vistrel.rb", __dir__)
-    assert_equal File.read(loader), File.read(File.join(lib, "zyl_vistrel.rb"))
+    # This build's binary, stripped of its symbol table and debug information (strip
+    # writes the time it ran into the PE header, and the checksum changes with it).
+    Dir.mktmpdir do |dir|
+      stripped = File.join(dir, "zyl_vistrel.so")
+      assert system("x86_64-w64-mingw32-strip", "--strip-all", "-o", stripped, File.join(BUILD, "zyl_vistrel.so"))
+      assert without_stamp(File.binread(stripped)) == without_stamp(File.binread(binary)),
+             "#{binary} is this build, stripped"
+    end
+    headers = `x86_64-w64-mingw32-objdump -h #{binary}`.tap { assert $?.success? }
+    assert_match(/\.text/, headers)
+    refute_match(/\.debug_/, headers, "no debug information")
+    assert_equal [], `x86_64-w64-mingw32-nm #{binary} 2>&1`.lines.grep(/ [TtDd] /), "no symbol table"
+    assert_equal ["Init_zyl_vistrel"], exports(`x86_64-w64-mingw32-objdump -p #{binary}`), "the export stays"
+    # The checkout's loader with the project's version written in.
+    root = File.expand_path("../..", __dir__)
+    version = File.read(File.join(root, "CMakeLists.txt"))[/^project\(zyl_vistrel VERSION (\d+\.\d+\.\d+)/, 1]
+    assert version, "CMakeLists.txt gives the project a version"
+    loader = File.read(File.join(root, "lib", "zyl_vistrel.rb"))
+    assert_includes loader, '"@PROJECT_VERSION@"'
+    assert_equal loader.sub('"@PROJECT_VERSION@"', %("#{version}")), File.read(File.join(lib, "zyl_vistrel.rb"))
   end
 end

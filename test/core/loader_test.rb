@@ -29,7 +29,7 @@ class LoaderTest < Minitest::Test
   end
 
   def test_the_library_it_loaded_is_started_in_the_host
-    assert_equal Api::SUBMODULES.sort, Zyl::Vistrel.constants.sort
+    assert_equal (Api::SUBMODULES + [:VERSION]).sort, Zyl::Vistrel.constants.sort
     assert_equal "hangul", Zyl::Vistrel::Keyboard.get_key_name(0x15)
     observer = Observers::Recorder.new(:o, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)
@@ -65,6 +65,51 @@ class LoaderTest < Minitest::Test
       assert_equal before, binaries_loaded
       refute_includes $LOADED_FEATURES, loader
       assert_raises(LoadError) { require loader }
+    end
+  end
+
+  def test_it_gives_the_version_of_the_cmake_project
+    project = File.read(File.join(__dir__, "..", "..", "CMakeLists.txt"))[/^project\(zyl_vistrel VERSION (\S+)/, 1]
+    assert_match(/\A\d+\.\d+\.\d+\z/, project)
+    assert_equal project, Zyl::Vistrel::VERSION
+    assert Zyl::Vistrel::VERSION.frozen?
+  end
+
+  # Runs the loader at `loader` as if Ruby's platform were `platform`: in a module of its
+  # own, where RUBY_PLATFORM is that name. The LoadError it raised, or nil.
+  def load_as(platform, loader)
+    scope = Module.new
+    scope.const_set(:RUBY_PLATFORM, platform)
+    scope.module_eval(File.read(loader), loader)
+    nil
+  rescue LoadError => e
+    e
+  end
+
+  ACCEPTED_PLATFORMS = %w[x64-mswin64_140 x64-mswin64_100 x64-mswin64 x64-mingw32 x64-mingw-ucrt].freeze
+  REFUSED_PLATFORMS = %w[x86_64-linux i386-mswin32_140 i386-mingw32 x86-mingw32 x64-mingw32x aarch64-mingw-ucrt
+                         arm64-darwin22 universal.x86_64-darwin23 x86_64-cygwin].freeze
+
+  def test_it_goes_on_to_its_binary_on_every_64_bit_windows_ruby
+    with_package do |loader, folder|
+      ACCEPTED_PLATFORMS.each do |platform|
+        error = load_as(platform, loader)
+        assert_equal "Zyl::Vistrel has no binary for Ruby #{RUBY_VERSION} (#{platform}) in #{folder}; it has none",
+                     error && error.message, platform
+      end
+    end
+  end
+
+  def test_on_any_other_platform_it_refuses_naming_the_platform_before_it_looks_for_a_binary
+    with_package(binaries: [ABI]) do |loader, _folder|
+      before = binaries_loaded
+      REFUSED_PLATFORMS.each do |platform|
+        error = load_as(platform, loader)
+        assert_equal "Zyl::Vistrel #{Zyl::Vistrel::VERSION} runs in 64-bit Windows Ruby only (x64-mswin64, " \
+                     "x64-mingw32, x64-mingw-ucrt), not in Ruby #{RUBY_VERSION} for #{platform}",
+                     error && error.message, platform
+      end
+      assert_equal before, binaries_loaded
     end
   end
 

@@ -1,14 +1,15 @@
 require "test_helper"
 require "two_monitors"
 
+# zv-runner: two-monitors
 # Full screen on two monitors side by side: the primary 1920x1080 at (0, 0) and a
-# second 1280x1024 to its right. The frame sits on the second monitor. The session runs
-# in a Wine process of its own on a nested X display (two_monitors.sh); it is skipped
-# where that display cannot be had.
+# second 1280x1024 to its right. The frame sits on the second monitor. script/test runs
+# this file on a nested X display of two monitors, in a Wine prefix of its own
+# (script/lib/two_monitors.sh); it is skipped where that display cannot be had.
 class TwoMonitorsTest < Minitest::Test
   PRIMARY = [0, 0, 1920, 1080].freeze
   SECOND = [1920, 0, 3200, 1024].freeze
-  STATUS, REPORT = TwoMonitors.run(File.expand_path("../support/two_monitors_session.rb", __dir__))
+  STATUS, REPORT = TwoMonitors.run([1, 2, 5])
 
   def setup
     skip "two monitors cannot be had here: #{REPORT}" if STATUS == :skip

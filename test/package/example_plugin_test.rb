@@ -88,8 +88,8 @@ class ExamplePluginTest < Minitest::Test
     examples.each do |file|
       assert_equal File.binread(File.join(ROOT, "examples", file)), File.binread(File.join(PLUGINS, file)), file
     end
-    assert_equal File.binread(File.join(ROOT, "lib", "zyl_vistrel.rb")),
-                 File.binread(File.join(FOLDER, "lib", "zyl_vistrel.rb"))
+    assert_equal File.binread(File.join(LIB, "zyl_vistrel.rb")),
+                 File.binread(File.join(FOLDER, "lib", "zyl_vistrel.rb")), "the assembled loader"
     PACKAGED_RUBIES.each do |r|
       assert_equal File.binread(File.join(LIB, "zyl_vistrel", r, "zyl_vistrel.so")),
                    File.binread(File.join(FOLDER, "lib", "zyl_vistrel", r, "zyl_vistrel.so")), "the #{r} build's binary"

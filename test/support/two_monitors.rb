@@ -1,72 +1,46 @@
-# Runs a Windows Ruby script on a display of two monitors side by side (see
-# two_monitors.sh) from a test that itself runs under Wine's null driver, and hands
-# back what the script reported. Wine starts Unix programs from a Windows process but
-# cannot wait for them: the driver script's status file says when it is done.
-require "fileutils"
-require "rbconfig"
+# The two-monitor session: script/test runs the file that asks for it (a line
+# "# zv-runner: two-monitors") on a display of two monitors side by side, whose X
+# servers it starts from the Linux side before this Ruby starts
+# (script/lib/two_monitors.sh). ZV_TWO_MONITORS says what this process runs on: "ok",
+# or "skip REASON" where two monitors cannot be had here.
+require "host"
+require "frame_states"
 
 module TwoMonitors
-  DRIVER = File.join(__dir__, "two_monitors.sh")
-  DEADLINE = 240 # seconds; the driver waits up to 240 s for the prefix lock, 120 s for the script
-  # The folders the script needs on its load path, by a file each holds.
-  LOAD_PATH_FILES = %w[zyl_vistrel.so zyl_host_sim.so host.rb].freeze
-
-  # A path as Windows programs under Wine see it, and back (drive Z: is /).
-  def self.windows_path(unix_path)
-    "Z:#{unix_path}"
+  # Why the display of two monitors is not there, or nil when it is.
+  def self.unavailable
+    state = ENV["ZV_TWO_MONITORS"].to_s
+    return nil if state == "ok"
+    return state.sub("skip ", "") if state.start_with?("skip ")
+    "not started on two monitors (script/test runs this file on them)"
   end
 
-  def self.unix_path(path)
-    path.tr("\\", "/").sub(/\A[Zz]:/, "")
+  # Starts the host with its main frame on the second monitor and takes the frame full
+  # screen in each of the monitor modes given and back. Returns [:ok, report] with what
+  # the window system said, [:skip, reason] where two monitors cannot be had, or
+  # [:error, reason] when the session failed.
+  def self.run(modes)
+    reason = unavailable
+    return [:skip, reason] if reason
+    [:ok, session(modes)]
+  rescue StandardError, ScriptError => e
+    [:error, "#{e.class}: #{e.message}\n#{e.backtrace.join("\n")}"]
   end
 
-  # Runs `script` with the library's, the simulator's and the test support's folders
-  # on its load path and a result file's path as its one argument. Returns
-  # [:ok, data] with what the script Marshal-dumped into that file, [:skip, reason]
-  # where two monitors cannot be had here, or [:error, reason and the driver's log].
-  def self.run(script)
-    prefix = ENV["WINEPREFIX"]
-    return [:skip, "not running under Wine (no WINEPREFIX)"] unless prefix && RUBY_PLATFORM =~ /mingw/
-    wine = ENV["ZV_WINE"] || "/usr/lib/wine/wine64"
-    return [:skip, "no Wine loader at #{wine}"] unless File.exist?(windows_path(wine))
-    includes = LOAD_PATH_FILES.map do |file|
-      dir = $LOAD_PATH.find { |d| File.exist?(File.join(d, file)) }
-      return [:skip, "#{file} is not on the load path"] unless dir
-      ["-I", dir]
+  def self.session(modes)
+    HostSim.start(version: "16.1.1365")
+    require "zyl_vistrel"
+    s = Zyl::Vistrel::Sketchup
+    main = HostSim.main_window
+    HostSim.move_window(main, 2000, 100, 800, 600)
+    report = { monitors: HostSim.monitors, screen_size: HostSim.screen_size, windowed: HostSim.window_rect(main),
+               modes: {} }
+    modes.each do |mode|
+      entered = s.switch_full_screen(true, 2, mode)
+      rect = HostSim.window_rect(main)
+      s.switch_full_screen(false)
+      report[:modes][mode] = { result: entered, rect: rect, after: HostSim.window_rect(main) }
     end
-    cache = File.dirname(prefix)
-    out = File.join(cache, "two-monitors", "run-#{Process.pid}-#{rand(1 << 30)}")
-    FileUtils.mkdir_p(windows_path(out))
-    result = File.join(out, "result")
-    started = system("/bin/sh", unix_path(DRIVER), out, cache, wine, unix_path(RbConfig.ruby),
-                     *includes.flatten, script, windows_path(result))
-    # Wine gives no process of its own for a Unix program, so what `system` answers
-    # does not say whether it runs (Ruby 2.7 answers false, 3.x now and then nil under
-    # load, for a driver that runs); the log the driver opens first does.
-    return [:skip, "Unix programs cannot be started from here"] unless started || driver_started?(out)
-    answer(out, result)
-  ensure
-    FileUtils.rm_rf(windows_path(out)) if out
-  end
-
-  def self.driver_started?(out)
-    log = windows_path(File.join(out, "log"))
-    deadline = Time.now + 15
-    sleep 0.1 until File.exist?(log) || Time.now > deadline
-    File.exist?(log)
-  end
-
-  def self.answer(out, result)
-    status_file = windows_path(File.join(out, "status"))
-    deadline = Time.now + DEADLINE
-    sleep 0.1 until File.exist?(status_file) || Time.now > deadline
-    log = File.exist?(windows_path(File.join(out, "log"))) ? File.read(windows_path(File.join(out, "log"))) : ""
-    return [:error, "no status from the two-monitor driver after #{DEADLINE} s\n#{log}"] unless File.exist?(status_file)
-    kind, reason = File.read(status_file).strip.split(" ", 2)
-    case kind
-    when "ok" then [:ok, Marshal.load(File.binread(windows_path(result)))]
-    when "skip" then [:skip, reason]
-    else [:error, "#{reason}\n#{log}"]
-    end
+    report
   end
 end

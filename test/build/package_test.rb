@@ -1,0 +1,101 @@
+# Runs with the Linux Ruby: script/package packs a plug-in of its arguments (here one
+# made for the test) with the loader and the binary of this build's Ruby, taken from the
+# assembled lib folder as they are (--lib: nothing is built).
+require "minitest"
+require "tmpdir"
+require "fileutils"
+require_relative "../support/test_helper"
+require_relative "../support/zip_archive"
+
+class PackageTest < Minitest::Test
+  ROOT = File.expand_path("../..", __dir__)
+  SCRIPT = File.join(ROOT, "script", "package")
+  LIB = ENV.fetch("ZV_LIB", File.join(ROOT, "build", "lib"))
+  ABI = ENV.fetch("ZV_RUBY_ABI", "3.1")
+  PLUGIN_FILES = {
+    "tool_of_mine.rb" => "# registers the extension\n",
+    "tool_of_mine/main.rb" => "require File.join(__dir__, \"lib\", \"zyl_vistrel\")\n",
+    "tool_of_mine/parts/menu.rb" => "# the menu\n",
+  }.freeze
+
+  def setup
+    @dir = Dir.mktmpdir("zyl-vistrel-package-")
+    @plugins = File.join(@dir, "plugins")
+    PLUGIN_FILES.each do |name, text|
+      FileUtils.mkdir_p(File.dirname(File.join(@plugins, name)))
+      File.write(File.join(@plugins, name), text)
+    end
+  end
+
+  def teardown
+    FileUtils.rm_rf(@dir)
+  end
+
+  # Runs script/package with these arguments; its output and whether it succeeded.
+  def package(*args)
+    output = IO.popen([SCRIPT, "--ruby", ABI, "--lib", LIB, *args], err: %i[child out], &:read)
+    [output, $?.success?]
+  end
+
+  def archive_names(path)
+    ZipArchive.entries(path).map(&:name).reject { |name| name.end_with?("/") }
+  end
+
+  def packed(path, name)
+    Dir.mktmpdir do |out|
+      ZipArchive.extract(path, out)
+      File.binread(File.join(out, name))
+    end
+  end
+
+  def expected_names(name)
+    PLUGIN_FILES.keys.map { |f| f.sub("tool_of_mine", name) } +
+      ["#{name}/lib/zyl_vistrel.rb", "#{name}/lib/zyl_vistrel/#{ABI}/zyl_vistrel.so"]
+  end
+
+  def test_it_packs_the_plugin_it_is_given_into_the_archive_it_is_given
+    out = File.join(@dir, "out", "tool.rbz")
+    output, ok = package("--output", out, @plugins, "tool_of_mine")
+    assert ok, output
+    assert_equal expected_names("tool_of_mine").sort, archive_names(out).sort
+    PLUGIN_FILES.each { |name, text| assert_equal text, packed(out, name), name }
+    assert_equal File.binread(File.join(LIB, "zyl_vistrel.rb")), packed(out, "tool_of_mine/lib/zyl_vistrel.rb")
+    refute_includes archive_names(out), "zyl_vistrel_example.rb"
+  end
+
+  def test_without_a_name_it_takes_the_one_plugin_of_the_folder_and_names_the_archive_after_it
+    FileUtils.mkdir_p(File.join(@plugins, "not_a_plugin"))
+    File.write(File.join(@plugins, "loose_file.rb"), "# no folder of its own\n")
+    Dir.chdir(@dir) do
+      output, ok = package("--output", "named.rbz", "plugins")
+      assert ok, output
+      assert_equal expected_names("tool_of_mine").sort, archive_names(File.join(@dir, "named.rbz")).sort
+    end
+  end
+
+  def test_a_folder_of_two_plugins_needs_a_name
+    FileUtils.cp_r(File.join(@plugins, "tool_of_mine"), File.join(@plugins, "second_tool"))
+    FileUtils.cp(File.join(@plugins, "tool_of_mine.rb"), File.join(@plugins, "second_tool.rb"))
+    out = File.join(@dir, "two.rbz")
+    output, ok = package("--output", out, @plugins)
+    refute ok, output
+    assert_match(/holds 2 plug-ins .*: second_tool tool_of_mine; name one/, output)
+    refute File.exist?(out)
+    output, ok = package("--output", out, @plugins, "second_tool")
+    assert ok, output
+    assert_equal expected_names("second_tool").sort, archive_names(out).sort
+  end
+
+  def test_a_plugin_with_a_lib_folder_of_its_own_is_refused
+    FileUtils.mkdir_p(File.join(@plugins, "tool_of_mine", "lib"))
+    output, ok = package("--output", File.join(@dir, "x.rbz"), @plugins, "tool_of_mine")
+    refute ok, output
+    assert_match(%r{tool_of_mine/lib is the package's place for the library}, output)
+  end
+
+  def test_a_name_without_its_root_file_is_refused
+    output, ok = package("--output", File.join(@dir, "x.rbz"), @plugins, "other_tool")
+    refute ok, output
+    assert_match(%r{no .*/plugins/other_tool\.rb and .*/plugins/other_tool/}, output)
+  end
+end
