@@ -41,16 +41,20 @@ HOOKED = {
   container: H.windows[:containers][0],
 }.freeze
 
-# A window of the same class as `window` under `parent`, with twins of its children.
+# A window of the same class as `window` under `parent`, in the same place, docked the
+# same way, with the same tabs and twins of its children.
 def twin_of(window, parent)
   name = H.class_name(window)
   left, top, right, bottom = H.window_rect(window)
+  dock = H.dock(window)
   copy = if name.start_with?("msctls_", "SysTab")
-           H.create_control(parent, name, WS_CHILD_VISIBLE, :top, bottom - top)
+           H.create_control(parent, name, WS_CHILD_VISIBLE, dock, 0)
          else
-           H.create_child(parent, name, :top, bottom - top)
+           H.create_child(parent, name, dock, 0, H.visible?(window))
          end
-  H.move_window(copy, 0, 0, right - left, bottom - top)
+  x, y = H.client_origin(H.parent(window))
+  H.move_window(copy, left - x, top - y, right - left, bottom - top)
+  H.tab_texts(window).each_with_index { |text, i| H.insert_tab(copy, i, text) } if name.start_with?("SysTab")
   H.direct_children(window).each { |child| twin_of(child, copy) }
   copy
 end

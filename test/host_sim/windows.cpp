@@ -141,6 +141,13 @@ VALUE rb_lay_out(VALUE, VALUE window) {
   return Qnil;
 }
 
+// dock(window) -> where its parent lays it out: :none, :top, :bottom, :left, :right, :fill.
+VALUE rb_dock(VALUE, VALUE window) {
+  static const char* const kNames[] = {"none", "top", "bottom", "left", "right", "fill"};
+  size_t dock = static_cast<size_t>(dock_of(window_arg(window)));
+  return ID2SYM(rb_intern(dock < 6 ? kNames[dock] : "none"));
+}
+
 }  // namespace
 
 void define_windows(VALUE module) {
@@ -149,6 +156,7 @@ void define_windows(VALUE module) {
   rb_define_module_function(module, "create_palette", RUBY_METHOD_FUNC(rb_create_palette), 3);
   rb_define_module_function(module, "destroy_window", RUBY_METHOD_FUNC(rb_destroy_window), 1);
   rb_define_module_function(module, "lay_out", RUBY_METHOD_FUNC(rb_lay_out), 1);
+  rb_define_module_function(module, "dock", RUBY_METHOD_FUNC(rb_dock), 1);
 }
 
 }  // namespace host_sim
