@@ -30,15 +30,15 @@ VALUE probe_discover_host_windows(VALUE) {
   zv::init_host_cache();
   zv::reset_host_state();
   zv::discover_host_windows();
-  zv::host.dialog_captions.clear();
-  zv::host.localized_dialog_captions.clear();
+  zv::host.dialog_captions.english.clear();
+  zv::host.dialog_captions.localized.clear();
   if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();
   const zv::HostState& h = zv::host;
   VALUE r = rb_hash_new();
   rb_hash_aset(r, symbol("main_window"), zv::from_handle(h.main_window));
   rb_hash_aset(r, symbol("viewport"), zv::from_handle(h.viewport));
   rb_hash_aset(r, symbol("menu_bar"), zv::from_handle(h.menu_bar));
-  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(h.menu_bar_present));
+  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(h.hooks.menu_bar_present));
   rb_hash_aset(r, symbol("status_bar"), zv::from_handle(h.status_bar));
   rb_hash_aset(r, symbol("scenes_bar"), zv::from_handle(h.scenes_bar));
   rb_hash_aset(r, symbol("scenes_tabs"), zv::from_handle(h.scenes_tabs));
@@ -47,8 +47,8 @@ VALUE probe_discover_host_windows(VALUE) {
   rb_hash_aset(r, symbol("dock_pane_count"), UINT2NUM(h.dock_pane_count));
   rb_hash_aset(r, symbol("process_id"), UINT2NUM(h.process_id));
   VALUE english = rb_ary_new(), localized = rb_ary_new();
-  for (const wchar_t* caption : h.dialog_captions) rb_ary_push(english, zv::to_ruby_string(caption));
-  for (const std::wstring& caption : h.localized_dialog_captions) {
+  for (const wchar_t* caption : h.dialog_captions.english) rb_ary_push(english, zv::to_ruby_string(caption));
+  for (const std::wstring& caption : h.dialog_captions.localized) {
     rb_ary_push(localized, zv::to_ruby_string(caption.c_str()));
   }
   rb_hash_aset(r, symbol("dialog_captions"), english);

@@ -24,10 +24,6 @@ void report_escape(VALUE escaped);
 // object a method may be called on.
 bool is_exception(VALUE escaped);
 
-// How many protected calls have begun so far: a caller that finds it unchanged knows
-// that no Ruby code ran meanwhile.
-uint64_t protected_call_count();
-
 // Writes an exception's message and backtrace to $stderr; never raises.
 void print_exception(VALUE exception);
 

@@ -1,6 +1,5 @@
 #include "events/hooks.h"
 
-#include "core/protected_call.h"
 #include "events/bar_visibility_hooks.h"
 #include "events/main_window_hook.h"
 #include "events/scenes_tabs_hook.h"
@@ -34,11 +33,13 @@ LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wparam, LPA
   // Taken before Ruby code runs: an observer may end the window's observation, which
   // puts the saved procedure back in place and frees the record.
   const HookedWindow current = *hooked;
-  uint64_t ruby_runs = protected_call_count();
   if (!hook.handle(window, message, wparam, lparam)) return 0;
-  // The observers may have destroyed the window meanwhile; its procedure is not called
-  // again then.
-  if (protected_call_count() != ruby_runs && !IsWindow(window)) return 0;
+  // While the record stands as it was, no Ruby code took the hook off or destroyed the
+  // window (its record goes at WM_NCDESTROY). Otherwise a destroyed window's procedure
+  // is not called again.
+  hooked = hook.find(window);
+  bool unchanged = hooked != nullptr && hooked->window == window && hooked->saved == current.saved;
+  if (!unchanged && !IsWindow(window)) return 0;
   return current.pass_on(message, wparam, lparam);
 }
 
@@ -54,8 +55,8 @@ void install_hooks() {
 
   for (int i = 0; i < 4; ++i) {
     HWND container = host.toolbar_containers[i];
-    host.container_filled[i] = container != nullptr && is_container_filled(container);
-    host.container_visible[i] = container != nullptr && IsWindowVisible(container) == 1;
+    host.hooks.container_filled[i] = container != nullptr && is_container_filled(container);
+    host.hooks.container_visible[i] = container != nullptr && IsWindowVisible(container) == 1;
   }
 }
 

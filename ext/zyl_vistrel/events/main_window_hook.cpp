@@ -1,7 +1,5 @@
 #include "events/main_window_hook.h"
 
-#include <shlwapi.h>
-
 #include "core/values.h"
 #include "events/hooks.h"
 #include "events/observers.h"
@@ -29,12 +27,12 @@ void raise_rect(Event event, const RECT& r) {
 // The state changes before the rebuild and the event, so a nested check sees it.
 void check_menu_bar(HWND window) {
   bool has_menu = GetMenu(window) != nullptr;
-  if (!has_menu && host.menu_bar_present) {
-    host.menu_bar_present = false;
+  if (!has_menu && host.hooks.menu_bar_present) {
+    host.hooks.menu_bar_present = false;
     rebuild_shortcut_map();
     raise_state(Event::on_menu_bar_changed, false);
-  } else if (has_menu && !host.menu_bar_present) {
-    host.menu_bar_present = true;
+  } else if (has_menu && !host.hooks.menu_bar_present) {
+    host.hooks.menu_bar_present = true;
     raise_state(Event::on_menu_bar_changed, true);
   }
 }
@@ -78,6 +76,7 @@ bool handle_main_window_message(HWND window, UINT message, WPARAM wparam, LPARAM
       break;
     case WM_ENTERSIZEMOVE:
     case WM_EXITSIZEMOVE: {
+      if (!has_observers()) break;
       RECT r = {};
       GetWindowRect(window, &r);
       raise_rect(message == WM_ENTERSIZEMOVE ? Event::on_enter_size_move : Event::on_exit_size_move, r);

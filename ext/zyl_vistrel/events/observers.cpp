@@ -280,6 +280,8 @@ VALUE sketchup_remove_observer(VALUE, VALUE object) {
 
 }  // namespace
 
+bool has_observers() { return !NIL_P(host.observers) && RARRAY_LEN(host.observers) != 0; }
+
 bool is_observed(Event event) {
   VALUE registry = host.observers;
   if (NIL_P(registry)) return false;
@@ -298,7 +300,7 @@ bool is_observed(Event event) {
 }
 
 bool dispatch_event(Event event, int argc, const VALUE* argv) {
-  if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
+  if (!has_observers()) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,

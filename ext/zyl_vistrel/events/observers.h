@@ -16,6 +16,10 @@ namespace zv {
 // the Integer 1.
 bool dispatch_event(Event event, int argc, const VALUE* argv);
 
+// Whether any observer is registered: what a hook asks before it gathers arguments that
+// cost calls into the window system.
+bool has_observers();
+
 // Whether some registered observer may receive the event: one responds to its method,
 // or one's respond_to? fails (the delivery then reports that and goes on). What a hook
 // asks before it gathers arguments that cost calls into the host. Raises nothing.

@@ -41,7 +41,7 @@ VALUE raise_page_event_protected(VALUE data) {
 // Whether the tab control should go on with the message. When a page call of the host
 // raises, the error is reported on $stderr, no event is raised and the message goes on.
 bool raise_page_event(HWND tabs, Event event, int to) {
-  if (NIL_P(host.observers) || RARRAY_LEN(host.observers) == 0) return true;
+  if (!has_observers()) return true;
   PageEvent e = {event, static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)), to, true};
   run_protected(raise_page_event_protected, reinterpret_cast<VALUE>(&e));
   return e.go_on;
@@ -50,14 +50,14 @@ bool raise_page_event(HWND tabs, Event event, int to) {
 // A press or double-click: on a tab, observers may keep it, and the release after it,
 // from the tab control.
 bool press_tab(HWND tabs, LPARAM lparam) {
-  host.scenes_tab_press_allowed = true;
+  host.hooks.scenes_tab_press_allowed = true;
   TCHITTESTINFO info = {};
   info.pt.x = low_signed(lparam);
   info.pt.y = high_signed(lparam);
   int to = static_cast<int>(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
   if (to == -1) return true;
   if (raise_page_event(tabs, Event::swp_on_page_selected, to)) return true;
-  host.scenes_tab_press_allowed = false;
+  host.hooks.scenes_tab_press_allowed = false;
   return false;
 }
 
@@ -69,7 +69,7 @@ bool handle_scenes_tabs_message(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_LBUTTONDBLCLK:
       return press_tab(window, lparam);
     case WM_LBUTTONUP:
-      return host.scenes_tab_press_allowed;
+      return host.hooks.scenes_tab_press_allowed;
     case TCM_INSERTITEMA:
     case TCM_INSERTITEMW:
       // Not inserted yet: an empty control is getting its first tab.

@@ -30,9 +30,9 @@ HookedWindow* find_container(HWND window) {
 void check_fill(UINT_PTR, int, const VALUE* argv) {
   int slot = FIX2INT(argv[0]);
   bool expected = RTEST(argv[1]);
-  host.fill_checks[slot][expected] = 0;
+  host.hooks.fill_checks[slot][expected] = 0;
   if (is_container_filled(host.toolbar_containers[slot]) != expected) return;
-  host.container_filled[slot] = expected;
+  host.hooks.container_filled[slot] = expected;
   VALUE number = INT2FIX(slot + 1);
   dispatch_event(expected ? Event::on_toolbar_container_filled : Event::on_toolbar_container_emptied,
                  1, &number);
@@ -43,11 +43,11 @@ void check_fill(UINT_PTR, int, const VALUE* argv) {
 // starts a check, which replaces a pending check for the same outcome.
 void check_size(int slot, LPARAM lparam) {
   bool filled = LOWORD(lparam) != 0 && HIWORD(lparam) != 0;
-  if (filled == host.container_filled[slot]) return;
+  if (filled == host.hooks.container_filled[slot]) return;
   const VALUE values[2] = {INT2FIX(slot), filled ? Qtrue : Qfalse};
   UINT_PTR id = start_timer(kDelay, check_fill, 2, values);
   if (id == 0) return;
-  UINT_PTR& pending = host.fill_checks[slot][filled];
+  UINT_PTR& pending = host.hooks.fill_checks[slot][filled];
   cancel_timer(pending);
   pending = id;
 }
@@ -56,14 +56,14 @@ void check_size(int slot, LPARAM lparam) {
 void check_window_pos(int slot, const WINDOWPOS* change) {
   if (change == nullptr) return;
   bool visible;
-  if ((change->flags & SWP_SHOWWINDOW) && !host.container_visible[slot]) {
+  if ((change->flags & SWP_SHOWWINDOW) && !host.hooks.container_visible[slot]) {
     visible = true;
-  } else if ((change->flags & SWP_HIDEWINDOW) && host.container_visible[slot]) {
+  } else if ((change->flags & SWP_HIDEWINDOW) && host.hooks.container_visible[slot]) {
     visible = false;
   } else {
     return;
   }
-  host.container_visible[slot] = visible;
+  host.hooks.container_visible[slot] = visible;
   const VALUE arguments[2] = {INT2FIX(slot + 1), visible ? Qtrue : Qfalse};
   dispatch_event_later(kDelay, Event::on_toolbar_container_visibility_changed, 2, arguments);
 }
@@ -83,8 +83,8 @@ bool handle_container_message(HWND window, UINT message, WPARAM, LPARAM lparam) 
 // way still comes: it was hidden.
 void forget_container(HWND window) {
   int slot = container_slot(window);
-  host.container_visible[slot] = host.container_filled[slot] = false;
-  for (UINT_PTR& pending : host.fill_checks[slot]) {
+  host.hooks.container_visible[slot] = host.hooks.container_filled[slot] = false;
+  for (UINT_PTR& pending : host.hooks.fill_checks[slot]) {
     cancel_timer(pending);
     pending = 0;
   }

@@ -59,10 +59,10 @@ bool handle_view_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     }
     case WM_MOUSEMOVE: {
       int x = low_signed(lparam), y = high_signed(lparam);
-      host.viewport_mouse_pos[0] = x;
-      host.viewport_mouse_pos[1] = y;
-      Event event = host.viewport_mouse_outside ? Event::on_mouse_enter : Event::on_mouse_move;
-      host.viewport_mouse_outside = false;
+      host.hooks.viewport_mouse_pos[0] = x;
+      host.hooks.viewport_mouse_pos[1] = y;
+      Event event = host.hooks.viewport_mouse_outside ? Event::on_mouse_enter : Event::on_mouse_move;
+      host.hooks.viewport_mouse_outside = false;
       return raise_point_event(event, x, y);
     }
     case WM_LBUTTONDOWN:
@@ -70,9 +70,9 @@ bool handle_view_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     case WM_LBUTTONUP:
       return raise_point_event(Event::on_lbutton_up, low_signed(lparam), high_signed(lparam));
     case WM_MOUSELEAVE:
-      host.viewport_mouse_outside = true;
-      return raise_point_event(Event::on_mouse_leave, host.viewport_mouse_pos[0],
-                               host.viewport_mouse_pos[1]);
+      host.hooks.viewport_mouse_outside = true;
+      return raise_point_event(Event::on_mouse_leave, host.hooks.viewport_mouse_pos[0],
+                               host.hooks.viewport_mouse_pos[1]);
   }
   return true;
 }

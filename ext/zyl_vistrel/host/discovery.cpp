@@ -87,25 +87,25 @@ void discover_host_windows() {
   EnumWindows(find_main_window, 0);
   ensure_viewport();
   host.menu_bar = GetMenu(host.main_window);
-  host.menu_bar_present = host.menu_bar != nullptr;
+  host.hooks.menu_bar_present = host.menu_bar != nullptr;
   host.dock_pane_count = 0;
   EnumChildWindows(host.main_window, find_bars, 0);
 }
 
 void build_dialog_captions() {
-  host.dialog_captions.clear();
-  host.localized_dialog_captions.clear();
-  host.dialog_captions.assign(std::begin(kDialogCaptions), std::end(kDialogCaptions));
+  host.dialog_captions.english.clear();
+  host.dialog_captions.localized.clear();
+  host.dialog_captions.english.assign(std::begin(kDialogCaptions), std::end(kDialogCaptions));
 
   VALUE strings = host_string_table();
-  for (const wchar_t* caption : host.dialog_captions) {
+  for (const wchar_t* caption : host.dialog_captions.english) {
     // Anything but a Hash in the table leaves the English captions.
     VALUE found = RB_TYPE_P(strings, T_HASH) ? rb_hash_aref(strings, to_ruby_string(caption)) : Qnil;
     if (NIL_P(found)) {
-      host.localized_dialog_captions.emplace_back(caption);
+      host.dialog_captions.localized.emplace_back(caption);
     } else {
       wchar_t* text = from_ruby_string(found);  // may raise: nothing of ours is alive here
-      host.localized_dialog_captions.emplace_back(WideText(text).get());
+      host.dialog_captions.localized.emplace_back(WideText(text).get());
     }
   }
   RB_GC_GUARD(strings);

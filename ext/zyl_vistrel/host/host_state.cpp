@@ -10,18 +10,18 @@ HostState host;
 // the windows hooked already, and what the first one saved is what leads on to the
 // host's own procedures.
 void reset_host_state() {
-  host.restore_style = kWindowedBaseStyle;
-  host.restore_ex_style = 0x100;
-  host.viewport_mouse_outside = true;
+  host.full_screen.style = kWindowedBaseStyle;
+  host.full_screen.ex_style = WS_EX_WINDOWEDGE;
+  host.hooks.viewport_mouse_outside = true;
   for (int i = 0; i < 4; ++i) {
     host.toolbar_containers[i].window = nullptr;
     host.extra_dock_panes[i] = nullptr;
-    host.extra_pane_extents[i] = 0;
+    host.groups.tray_pane_extents[i] = 0;
   }
   host.process_id = GetCurrentProcessId();
   host.thread_id = GetCurrentThreadId();
-  host.viewport_mouse_pos[0] = host.viewport_mouse_pos[1] = 0;
-  for (auto& checks : host.fill_checks) checks[0] = checks[1] = 0;
+  host.hooks.viewport_mouse_pos[0] = host.hooks.viewport_mouse_pos[1] = 0;
+  for (auto& checks : host.hooks.fill_checks) checks[0] = checks[1] = 0;
   host.main_window.window = nullptr;
 }
 

@@ -13,6 +13,47 @@
 
 namespace zv {
 
+// What the hooks remember between messages (events/).
+struct HookMemory {
+  bool menu_bar_present = true;
+  bool container_visible[4] = {};
+  bool container_filled[4] = {};
+  UINT_PTR fill_checks[4][2] = {};  // [i][0]: becoming empty, [i][1]: becoming filled
+  int viewport_mouse_pos[2] = {0, 0};
+  bool viewport_mouse_outside = true;
+  bool scenes_tab_press_allowed = true;
+};
+
+// What leaving full screen puts back (layout/full_screen.cpp).
+struct FullScreenSave {
+  WINDOWPLACEMENT placement = {};
+  uint64_t style = 0;
+  uint64_t ex_style = 0;
+};
+
+// The group commands on the host's loose windows (layout/): what a hide hid, for the
+// next show or close, and the windows Ruby excluded from them (kept also once
+// destroyed); the tray dock panes' thicknesses before they were flattened.
+struct WindowGroups {
+  std::set<HWND> hidden_dialogs;
+  std::set<HWND> ignored_dialogs;
+  std::set<HWND> hidden_toolbars;
+  std::set<HWND> ignored_toolbars;
+  std::set<HWND> hidden_trays;
+  std::set<HWND> hidden_tray_sliders;
+  int tray_pane_extents[4] = {};
+};
+
+// Dialog captions (hosts before 16): the English ones, and the host's translations in
+// the same order.
+struct DialogCaptions {
+  std::vector<const wchar_t*> english;
+  std::vector<std::wstring> localized;
+};
+
+// Here: what the library knows of the host's windows and has done to them, which the
+// start-up resets and more than one file reads; a file's own machinery (a registry, a
+// cache, the pending replay) stays a static of that file.
 struct HostState {
   // The host's windows, found once at start-up, each with the procedure its hook
   // replaced; only `viewport` is ever searched again (the viewport hook keeps each
@@ -30,36 +71,14 @@ struct HostState {
   DWORD thread_id = 0;  // Ruby's thread, the host's user-interface thread: the only one
                         // the hooks act on
 
-  // Flags, timers and small values.
-  bool menu_bar_present = true;
-  bool container_visible[4] = {};
-  bool container_filled[4] = {};
-  UINT_PTR fill_checks[4][2] = {};  // [i][0]: becoming empty, [i][1]: becoming filled
-  int viewport_mouse_pos[2] = {0, 0};
-  bool viewport_mouse_outside = true;
-  bool scenes_tab_press_allowed = true;
-  int extra_pane_extents[4] = {};
-  WINDOWPLACEMENT saved_placement = {};
-  uint64_t restore_style = 0;
-  uint64_t restore_ex_style = 0;
+  HookMemory hooks;
+  FullScreenSave full_screen;
+  WindowGroups groups;
+  DialogCaptions dialog_captions;
 
   // The two Ruby arrays that keep observers alive; registered with the collector.
   VALUE observers = Qnil;
   VALUE window_observer_refs = Qnil;
-
-  // Dialog captions (hosts before 16): the English ones, and the host's translations in
-  // the same order.
-  std::vector<const wchar_t*> dialog_captions;
-  std::vector<std::wstring> localized_dialog_captions;
-
-  // The group commands on the host's loose windows: what a hide hid, for the next show
-  // or close, and the windows Ruby excluded from them (kept also once destroyed).
-  std::set<HWND> hidden_dialogs;
-  std::set<HWND> ignored_dialogs;
-  std::set<HWND> hidden_toolbars;
-  std::set<HWND> ignored_toolbars;
-  std::set<HWND> hidden_trays;
-  std::set<HWND> hidden_tray_sliders;
 };
 
 extern HostState host;

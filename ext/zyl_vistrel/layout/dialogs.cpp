@@ -27,7 +27,7 @@ std::wstring window_caption(HWND window) {
 bool is_toggled_by_host(HWND dialog) {
   if (!uses_dialog_captions(host_version)) return false;
   const std::wstring caption = window_caption(dialog);
-  for (const std::wstring& host_caption : host.localized_dialog_captions) {
+  for (const std::wstring& host_caption : host.dialog_captions.localized) {
     if (caption == host_caption) return true;
   }
   return false;
@@ -50,7 +50,7 @@ unsigned hide_dialogs() {
   const WindowSet dialogs = find_dialogs();
   WindowSet toggled;
   for (HWND dialog : dialogs) {
-    host.hidden_dialogs.insert(dialog);
+    host.groups.hidden_dialogs.insert(dialog);
     if (is_toggled_by_host(dialog)) {
       toggled.insert(dialog);
     } else {
@@ -65,11 +65,11 @@ unsigned hide_dialogs() {
 // and through them Ruby code that may hide or show dialogs itself.
 unsigned show_hidden_dialogs() {
   WindowSet hidden;
-  hidden.swap(host.hidden_dialogs);
+  hidden.swap(host.groups.hidden_dialogs);
   WindowSet toggled;
   unsigned count = 0;
   for (HWND dialog : hidden) {
-    if (!IsWindow(dialog) || host.ignored_dialogs.count(dialog) != 0 || IsWindowVisible(dialog)) {
+    if (!IsWindow(dialog) || host.groups.ignored_dialogs.count(dialog) != 0 || IsWindowVisible(dialog)) {
       continue;
     }
     if (is_toggled_by_host(dialog)) {
@@ -91,7 +91,7 @@ unsigned show_dialogs(bool state) {
 }
 
 unsigned close_dialogs() {
-  unsigned dialogs = close_group(host.hidden_dialogs, host.ignored_dialogs, find_dialogs());
+  unsigned dialogs = close_group(host.groups.hidden_dialogs, host.groups.ignored_dialogs, find_dialogs());
   return dialogs + close_tray_windows();
 }
 

@@ -9,7 +9,7 @@ namespace {
 unsigned hide_toolbars() {
   const WindowSet toolbars = find_toolbars();
   for (HWND toolbar : toolbars) {
-    host.hidden_toolbars.insert(toolbar);
+    host.groups.hidden_toolbars.insert(toolbar);
     ShowWindow(toolbar, SW_HIDE);
   }
   return static_cast<unsigned>(toolbars.size());
@@ -18,10 +18,10 @@ unsigned hide_toolbars() {
 // The set is taken before any window is shown, as showing may run Ruby code.
 unsigned show_hidden_toolbars() {
   WindowSet hidden;
-  hidden.swap(host.hidden_toolbars);
+  hidden.swap(host.groups.hidden_toolbars);
   unsigned count = 0;
   for (HWND toolbar : hidden) {
-    if (!IsWindow(toolbar) || host.ignored_toolbars.count(toolbar) != 0) continue;
+    if (!IsWindow(toolbar) || host.groups.ignored_toolbars.count(toolbar) != 0) continue;
     ShowWindow(toolbar, SW_SHOWNA);
     ++count;
   }
@@ -33,7 +33,7 @@ unsigned show_hidden_toolbars() {
 unsigned show_toolbars(bool state) { return state ? show_hidden_toolbars() : hide_toolbars(); }
 
 unsigned close_toolbars() {
-  return close_group(host.hidden_toolbars, host.ignored_toolbars, find_toolbars());
+  return close_group(host.groups.hidden_toolbars, host.groups.ignored_toolbars, find_toolbars());
 }
 
 }  // namespace zv

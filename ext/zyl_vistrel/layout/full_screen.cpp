@@ -39,17 +39,17 @@ struct StyleChange {
 // with only the maximised bit of the window's own style.
 StyleChange prepare_entry() {
   uint64_t style = main_window_style();
-  host.saved_placement.length = sizeof(WINDOWPLACEMENT);
-  host.restore_style = kWindowedBaseStyle | (style & kMaximizeBit);
-  GetWindowPlacement(host.main_window, &host.saved_placement);
+  host.full_screen.placement.length = sizeof(WINDOWPLACEMENT);
+  host.full_screen.style = kWindowedBaseStyle | (style & kMaximizeBit);
+  GetWindowPlacement(host.main_window, &host.full_screen.placement);
   return {kFullScreenExStyle, kFullScreenStyle};
 }
 
 // Leaving with restore mode 0 or 1 overrides the saved show state, in the style and in
 // the saved placement alike.
 StyleChange prepare_leave(int restore_mode) {
-  StyleChange change = {host.restore_ex_style, host.restore_style};
-  WINDOWPLACEMENT& saved = host.saved_placement;
+  StyleChange change = {host.full_screen.ex_style, host.full_screen.style};
+  WINDOWPLACEMENT& saved = host.full_screen.placement;
   if (restore_mode == kRestoreNormal) {
     change.style &= ~kMaximizeBit;
     saved.flags = 0;
@@ -73,8 +73,8 @@ StyleChange prepare_leave(int restore_mode) {
 // maximises the window.
 bool leave_placement(HWND window, int restore_mode, StyleChange& change,
                      WINDOWPLACEMENT& placement) {
-  if (host.saved_placement.length != 0) {
-    placement = host.saved_placement;
+  if (host.full_screen.placement.length != 0) {
+    placement = host.full_screen.placement;
     return true;
   }
   if (restore_mode != kRestoreMaximized) return false;

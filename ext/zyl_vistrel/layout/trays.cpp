@@ -48,7 +48,7 @@ unsigned flatten_tray_panes(UINT flags) {
     RECT r = {};
     if (pane == nullptr || !GetWindowRect(pane, &r)) continue;
     if (r.right == r.left || r.bottom == r.top) continue;
-    host.extra_pane_extents[slot] = slot_thickness(r, slot);
+    host.groups.tray_pane_extents[slot] = slot_thickness(r, slot);
     place_pane(pane, with_slot_thickness(r, slot, 0), flags);
     ++moved;
   }
@@ -62,7 +62,7 @@ unsigned flatten_tray_panes(UINT flags) {
 unsigned restore_tray_panes() {
   unsigned moved = 0;
   for (int slot = 0; slot < 4; ++slot) {
-    const int extent = host.extra_pane_extents[slot];
+    const int extent = host.groups.tray_pane_extents[slot];
     HWND pane = tray_dock_pane(slot);
     RECT r = {};
     if (extent == 0 || pane == nullptr || !GetWindowRect(pane, &r)) continue;
@@ -101,12 +101,12 @@ unsigned hide_trays() {
       ShowWindow(parent, SW_HIDE);  // the mini frame
       ++counts.floating;
     }
-    host.hidden_trays.insert(tray);
+    host.groups.hidden_trays.insert(tray);
   }
   counts.layout_changes += flatten_tray_panes(kFlattenForHiding);
   for (HWND slider : find_tray_sliders()) {
     ShowWindow(slider, SW_HIDE);
-    host.hidden_tray_sliders.insert(slider);
+    host.groups.hidden_tray_sliders.insert(slider);
     ++counts.layout_changes;
   }
   return finish(counts);
@@ -116,7 +116,7 @@ unsigned hide_trays() {
 unsigned show_hidden_trays() {
   TrayCounts counts;
   WindowSet trays;
-  trays.swap(host.hidden_trays);
+  trays.swap(host.groups.hidden_trays);
   for (HWND tray : trays) {
     if (!IsWindow(tray) || IsWindowVisible(tray)) continue;
     ShowWindow(tray, SW_SHOWNA);
@@ -130,7 +130,7 @@ unsigned show_hidden_trays() {
   }
   counts.layout_changes += restore_tray_panes();
   WindowSet sliders;
-  sliders.swap(host.hidden_tray_sliders);
+  sliders.swap(host.groups.hidden_tray_sliders);
   for (HWND slider : sliders) {
     ShowWindow(slider, SW_SHOWNA);
     ++counts.layout_changes;
@@ -150,7 +150,7 @@ unsigned close_tray_windows() {
   TrayCounts counts;
   WindowSet trays = find_trays();
   WindowSet hidden;
-  hidden.swap(host.hidden_trays);
+  hidden.swap(host.groups.hidden_trays);
   for (HWND tray : hidden) {
     if (IsWindow(tray)) trays.insert(tray);
   }
@@ -165,7 +165,7 @@ unsigned close_tray_windows() {
     }
   }
   counts.layout_changes += flatten_tray_panes(kFlattenForClosing);
-  host.hidden_tray_sliders.clear();
+  host.groups.hidden_tray_sliders.clear();
   for (HWND slider : find_tray_sliders()) {
     ShowWindow(slider, SW_HIDE);
     ++counts.layout_changes;

@@ -21,12 +21,12 @@ VALUE sketchup_close_dialogs(VALUE) { return from_uint32(close_dialogs()); }
 
 VALUE sketchup_include_dialog(VALUE, VALUE handle) {
   HWND window = static_cast<HWND>(to_raw_handle(handle));
-  return from_bool(include_window(host.ignored_dialogs, window));
+  return from_bool(include_window(host.groups.ignored_dialogs, window));
 }
 
 VALUE sketchup_ignore_dialog(VALUE, VALUE handle) {
   HWND window = to_window_handle(handle);
-  return from_bool(ignore_window(host.ignored_dialogs, window));
+  return from_bool(ignore_window(host.groups.ignored_dialogs, window));
 }
 
 VALUE sketchup_show_trays(VALUE, VALUE state) {
@@ -43,12 +43,12 @@ VALUE sketchup_close_toolbars(VALUE) { return from_uint32(close_toolbars()); }
 
 VALUE sketchup_include_toolbar(VALUE, VALUE handle) {
   HWND window = static_cast<HWND>(to_raw_handle(handle));
-  return from_bool(include_window(host.ignored_toolbars, window));
+  return from_bool(include_window(host.groups.ignored_toolbars, window));
 }
 
 VALUE sketchup_ignore_toolbar(VALUE, VALUE handle) {
   HWND window = to_window_handle(handle);
-  return from_bool(ignore_window(host.ignored_toolbars, window));
+  return from_bool(ignore_window(host.groups.ignored_toolbars, window));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ bool is_visible_host_window(HWND window) {
 
 BOOL CALLBACK collect_dialog(HWND window, LPARAM found) {
   if (is_visible_host_window(window) && is_dialog_class(ClassName(window)) &&
-      host.ignored_dialogs.count(window) == 0) {
+      host.groups.ignored_dialogs.count(window) == 0) {
     reinterpret_cast<WindowSet*>(found)->insert(window);
   }
   return TRUE;
@@ -58,7 +58,7 @@ BOOL CALLBACK collect_dialog(HWND window, LPARAM found) {
 
 BOOL CALLBACK collect_toolbar(HWND window, LPARAM found) {
   if (is_visible_host_window(window) && is_toolbar_frame(window) &&
-      host.ignored_toolbars.count(window) == 0) {
+      host.groups.ignored_toolbars.count(window) == 0) {
     reinterpret_cast<WindowSet*>(found)->insert(window);
   }
   return TRUE;
