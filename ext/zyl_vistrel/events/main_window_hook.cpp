@@ -58,9 +58,14 @@ HookedWindow* find_main_window(HWND) { return &host.main_window; }
 
 bool handle_main_window_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_WINDOWPOSCHANGED:
-      check_menu_bar(window);
+    case WM_WINDOWPOSCHANGED: {
+      // Attaching or taking away a menu changes the frame, and SetMenu says so; other
+      // moves need no question about the menu. A null structure (anyone's
+      // SendMessageW) tells nothing, so the menu is asked then.
+      const WINDOWPOS* change = reinterpret_cast<const WINDOWPOS*>(lparam);
+      if (change == nullptr || (change->flags & SWP_FRAMECHANGED)) check_menu_bar(window);
       break;
+    }
     case WM_STYLECHANGED:
       check_caption(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
       break;
