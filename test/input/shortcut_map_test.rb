@@ -111,6 +111,10 @@ class ShortcutMapTest < Minitest::Test
     def tricky.==(other)
       other == "Strg"
     end
+    odd = +"Xyz" # a String whose == of its own takes the token of another length
+    def odd.==(other)
+      other == "Umschalt"
+    end
     long = "Steuerungstaste" * 5 # 75 bytes
     shortcuts = ["Strg+C\tEdit/Copy", "Umschalt+Steuer+S\tFile/Save As...", "Nix+N\tFile/New",
                  "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model...", "#{long}+V\tEdit/Paste"]
@@ -120,6 +124,7 @@ class ShortcutMapTest < Minitest::Test
                                "Control" => "Strg", "Big" => 2**80, "Arr" => ["Strg"] },
       "a default is no answer" => Hash.new("Ctrl").merge!("Shift" => "Umschalt", "Delete" => "Entf"),
       "a value with an == of its own" => { "Shift" => tricky, "Ctrl" => "Strg" },
+      "a String with an == of its own" => { "Shift" => odd, "Ctrl" => "Strg" },
       "strings of another encoding" => { "Ctrl" => "Strg".encode("UTF-16LE"), "Shift" => "Umschalt".b },
       "a token's length, other text" => { "Ctrl" => "Strx", "Shift" => "Umschalx", "Alt" => "Strg" },
       "a token of 64 bytes or more" => { "Shift" => "#{long}x", "Ctrl" => long, "Delete" => "Entf" },

@@ -62,7 +62,8 @@ bool never_equals_a_string(VALUE value) {
 
 int answer_tokens(VALUE key, VALUE value, VALUE data) {
   Answers& a = *reinterpret_cast<Answers*>(data);
-  if (RB_TYPE_P(value, T_STRING) && rb_obj_class(value) == rb_cString) {
+  // A String exactly: one with a singleton class may have an == of its own.
+  if (RB_TYPE_P(value, T_STRING) && RBASIC(value)->klass == rb_cString) {
     if (may_be_a_token(a, value) && rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) {
       rb_hash_aset(a.wanted, value, key);
     }
@@ -74,8 +75,10 @@ int answer_tokens(VALUE key, VALUE value, VALUE data) {
 }
 
 bool answers_in_one_pass(VALUE dictionary, ID reverse) {
+  static const ID id_eq = rb_intern("==");
   return !SPECIAL_CONST_P(dictionary) && CLASS_OF(dictionary) == rb_cHash &&
-         rb_method_basic_definition_p(rb_cHash, reverse);
+         rb_method_basic_definition_p(rb_cHash, reverse) &&
+         rb_method_basic_definition_p(rb_cString, id_eq);
 }
 
 // Splits a key text at '+': a '+' at the last position stays in the last token
