@@ -74,7 +74,8 @@ CASES = [
   [:main_window, WM_WINDOWPOSCHANGED, 0, :window_pos], [:main_window, WM_STYLECHANGED, GWL_STYLE, :style],
   [:main_window, WM_ENTERSIZEMOVE, 0, 0],
   [:status_bar, WM_WINDOWPOSCHANGED, 0, :window_pos], [:status_bar, WM_STYLECHANGED, GWL_STYLE, :style],
-  [:scenes_bar, WM_WINDOWPOSCHANGED, 0, :window_pos], [:scenes_tabs, WM_LBUTTONUP, 0, POINT],
+  [:scenes_bar, WM_WINDOWPOSCHANGED, 0, :window_pos], [:scenes_tabs, WM_USER_7, 0, 0],
+  [:scenes_tabs, WM_LBUTTONUP, 0, POINT],
   [:container, WM_WINDOWPOSCHANGED, 0, :window_pos], [:container, WM_SIZE, 0, container_size],
 ].freeze
 NAMES = { WM_USER_7 => "WM_USER+7", WM_SIZE => "WM_SIZE", WM_STYLECHANGED => "WM_STYLECHANGED",
@@ -161,7 +162,10 @@ row("P2  event to one responding observer / bare procedure calling it",
     ratio.call { |t| t[:one_observer] / t[:calling] }, 1.15)
 puts format("    each non-responding observer costs %.2f respond_to? calls (its floor: asking it)",
             ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / t[:respond_to] })
+# Whether the observer answers the event is one respond_to? a message: no cache can stand
+# in for it, as the observer may define the method at any time. That question is the
+# floor, added to the bare procedure.
 WINDOW_CASES.each do |message|
-  row(format("    a window's observer answering nothing, %-16s / bare", NAMES[message[0]]),
-      ratio.call { |t| t[[:observed, *message]] / t[[:bare_observed, *message]] }, 1.05)
+  row(format("    a window's observer answering nothing, %-16s / bare + respond_to?", NAMES[message[0]]),
+      ratio.call { |t| t[[:observed, *message]] / (t[[:bare_observed, *message]] + t[:respond_to]) }, 1.05)
 end
