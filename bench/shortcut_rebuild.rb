@@ -1,9 +1,11 @@
 # The cost of rebuilding the shortcut map for a large host, against the least any
-# rebuild has to do (the walk of the menu bar, Sketchup.get_shortcuts and one pass over
-# the dictionary), timed alternately in the same run; and its growth with the
-# dictionary's size, beside the growth of that one pass: on a machine whose caches a
-# 20,000-entry Hash outgrows, a bare pass over it takes far more than twice as long as
-# over 10,000 entries, and a rebuild can grow no less than the pass it contains.
+# rebuild has to do (the window system's answers for every menu item,
+# Sketchup.get_shortcuts and the host's string table, and one pass over the dictionary
+# reading each value's class and length), timed alternately in the same run; its growth
+# with the dictionary's size, beside the growth of that one pass: on a machine whose
+# caches a 20,000-entry Hash outgrows, a bare pass over it takes far more than twice as
+# long as over 10,000 entries, and a rebuild can grow no less than the pass it contains;
+# and the Ruby objects a rebuild makes beyond the host calls' own.
 require "host"
 
 ITEMS = 1_000
@@ -55,16 +57,33 @@ ratio = t[:single] / t[:floor_single]
 growth = (t[:double] - t[:none]) / (t[:single] - t[:none])
 pass_growth = (t[:floor_double] - t[:floor_none]) / (t[:floor_single] - t[:floor_none])
 against_pass = growth / pass_growth
-puts format("rebuild: %d menu items, %d shortcuts (%d entries), %d dictionary entries: %.1f ms; " \
-            "menu walk, host calls and one pass over the dictionary: %.1f ms",
+
+# Objects made by one rebuild beyond those of the host calls (the floor makes the same
+# calls), against the distinct tokens of the key texts: one String each is the most a
+# rebuild needs, with a few objects of its own besides.
+def allocated
+  before = GC.stat(:total_allocated_objects)
+  yield
+  GC.stat(:total_allocated_objects) - before
+end
+P.time_rebuild_shortcut_map(menu, 1)
+objects = median(Array.new(5) { allocated { P.time_rebuild_shortcut_map(menu, 1) } - allocated { P.time_rebuild_floor(menu, 1) } })
+tokens = shortcuts.flat_map { |s| s.split("\t").first.split("+") }.uniq.size
+OWN_OBJECTS = 4 # the tokens' Array, the wanted Hash, the marker for "no key", one spare
+
+puts format("rebuild: %d menu items, %d shortcuts (%d entries), %d dictionary entries: %.2f ms; " \
+            "the floor (menu items asked, host calls, one pass over the dictionary): %.2f ms",
             ITEMS, SHORTCUTS, entries, tables[:single].size, t[:single] * 1e3, t[:floor_single] * 1e3)
 puts format("rebuild with 3, %d and %d dictionary entries: %.2f, %.2f, %.2f ms; the floor: %.2f, %.2f, %.2f ms",
             ENTRIES, 2 * ENTRIES, t[:none] * 1e3, t[:single] * 1e3, t[:double] * 1e3,
             t[:floor_none] * 1e3, t[:floor_single] * 1e3, t[:floor_double] * 1e3)
-puts format("%-70s %6.3f  (goal <= %.2f) %s", "P3  rebuild_shortcut_map / menu walk + host calls + one pass",
-            ratio, 2.0, ratio <= 2.0 ? "ok" : "OVER")
+puts format("%-70s %6.3f  (goal <= %.2f) %s", "P3  rebuild_shortcut_map / the floor", ratio, 1.5,
+            ratio <= 1.5 ? "ok" : "OVER")
 puts format("%-70s %6.3f  (one pass over the dictionary alone: %.3f; linear: 2)",
             "P3  dictionary's share of the rebuild, doubled / single", growth, pass_growth)
-puts format("%-70s %6.3f  (linear: about 1 or less) %s",
+puts format("%-70s %6.3f  (goal <= 1.30) %s",
             "P3  that growth against the growth of one pass", against_pass,
             against_pass <= 1.3 ? "ok" : "NOT LINEAR")
+puts format("%-70s %6d  (goal <= %d: %d distinct tokens + %d) %s",
+            "P3  Ruby objects a rebuild makes beyond the host calls'", objects, tokens + OWN_OBJECTS,
+            tokens, OWN_OBJECTS, objects <= tokens + OWN_OBJECTS ? "ok" : "OVER")

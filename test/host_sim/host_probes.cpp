@@ -122,32 +122,53 @@ VALUE probe_time_rebuild_shortcut_map(VALUE, VALUE menu, VALUE repeats) {
   return rb_float_new(seconds_since(start));
 }
 
+// Reads what a one-pass lookup must read of every value: its class and, for a String, its
+// length.
 int touch_entry(VALUE, VALUE value, VALUE sink) {
-  *reinterpret_cast<VALUE*>(sink) ^= value;
+  long& seen = *reinterpret_cast<long*>(sink);
+  if (!SPECIAL_CONST_P(value) && RBASIC(value)->klass == rb_cString) seen += RSTRING_LEN(value);
   return ST_CONTINUE;
 }
 
+// The window system's answers for every item of the menu, and nothing else: what any walk
+// of the menu bar asks.
+void ask_every_item(HMENU menu) {
+  int count = GetMenuItemCount(menu);
+  for (int p = 0; p < count; ++p) {
+    wchar_t buffer[256];
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_TYPE;
+    info.dwTypeData = buffer;
+    info.cch = 256;
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(p), TRUE, &info) || info.cch == 0) continue;
+    if (GetMenuItemID(menu, p) != 0xFFFFFFFF) continue;
+    HMENU sub = GetSubMenu(menu, p);
+    if (IsMenu(sub)) ask_every_item(sub);
+  }
+}
+
 // Seconds for `repeats` rounds of what any rebuild has to do however it reads the
-// dictionary: the walk of the menu bar, the host's calls (Sketchup.get_shortcuts and
-// its string table), and one pass over the dictionary's entries.
+// dictionary: the window system's answers for every item of the menu bar, the host's
+// calls (Sketchup.get_shortcuts and its string table), and one pass over the
+// dictionary reading each value's class and length.
 VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
   zv::init_host_cache();
   HMENU handle = static_cast<HMENU>(zv::to_raw_handle(menu));
   long n = NUM2LONG(repeats);
-  VALUE sink = 0;
+  long seen = 0;
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   for (long i = 0; i < n; ++i) {
-    zv::MenuPathMap paths;
-    zv::collect_menu_paths(handle, std::wstring_view(), paths);
+    if (IsMenu(handle)) ask_every_item(handle);
     rb_funcall(zv::host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
     VALUE dictionary = zv::host_string_table();
     Check_Type(dictionary, T_HASH);
-    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&sink));
+    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&seen));
   }
   double seconds = seconds_since(start);
-  RB_GC_GUARD(sink);
-  return rb_float_new(seconds);
+  // What was read goes into the result, so the pass cannot be optimised away.
+  return rb_float_new(seconds + static_cast<double>(seen) * 0.0);
 }
 
 // Seconds for `repeats` rounds of dictionary.key(word) over the words, as a rebuild asks.

@@ -166,9 +166,9 @@ module HostSim
     def string_table
       strings = answer(:strings)
       return strings unless strings.is_a?(Hash)
-      table = strings.dup
       lookup = @config[:lookup]
-      return table if lookup == :plain
+      return strings if lookup == :plain # the one Hash the handler keeps, as the host's does
+      table = strings.dup
       table.extend(IndexLookup) if %i[index both].include?(lookup)
       table.extend(KeyLookup) if %i[key both].include?(lookup)
       table.singleton_class.send(:undef_method, :key) if lookup == :index

@@ -1,11 +1,13 @@
 #include "input/shortcut_map.h"
 
 #include <bitset>
+#include <set>
+#include <vector>
 
 #include "core/host_api.h"
 #include "core/host_generation.h"
-#include "core/text.h"
 #include "core/protected_call.h"
+#include "core/text.h"
 #include "host/host_state.h"
 #include "input/key_names.h"
 
@@ -18,21 +20,171 @@ std::bitset<256> shortcut_keys;
 
 const int kMenuTextUnits = 256;
 
-// What a rebuild works on. Everything that owns memory lives in the frame of
-// rebuild_shortcut_map, outside the protected Ruby calls, so an exception leaks nothing.
-struct Rebuild {
-  const MenuPathMap* paths;
-  WideText entry;  // the shortcut being read
-  WideText word;   // the English form of the token being read
-  ID reverse;      // the dictionary's reverse lookup: key, or index on the oldest hosts
+// How a rebuild goes, in three steps, so that it does no more than it must:
+// 1. (Ruby, protected) the dictionary and Sketchup.get_shortcuts; each shortcut's key
+//    text is split into its tokens right in its text, and each distinct token is kept
+//    once (a host's 500 shortcuts use some 40 distinct tokens);
+// 2. the menu is walked with one path buffer, entering only submenus on the way to a
+//    path some shortcut names, and only those paths are kept;
+// 3. (Ruby, protected) each distinct token of a shortcut whose path was found gets its
+//    English form and its effect (a modifier, or a key) once; a plain Hash dictionary
+//    answers all of them in one pass over its entries. Then every such shortcut is
+//    stored, in list order, so that a later one for the same keys wins.
+// Everything that owns memory lives in the frame of rebuild_shortcut_map, outside the
+// protected calls, so a Ruby exception (which leaves by longjmp) leaks nothing.
+
+// What a token does to a key.
+struct TokenEffect {
+  enum Kind { none, modifier_ctrl, modifier_alt, modifier_shift, key } kind;
+  uint32_t vk;  // for `key`: the key's code, 0 for a name the key table lacks
 };
+
+struct Shortcut {
+  std::wstring path;
+  std::vector<size_t> tokens;  // indices into Rebuild::tokens, in the text's order
+  uint64_t command;
+  bool found;                  // its path is in the menu
+};
+
+struct Rebuild {
+  std::vector<Shortcut> list;                 // in Sketchup.get_shortcuts' order
+  std::vector<std::wstring> tokens;           // the distinct tokens
+  std::map<std::wstring, size_t, std::less<>> token_index;
+  std::set<std::wstring, std::less<>> wanted_paths;
+  MenuPathMap found_paths;                    // of the wanted paths, those in the menu
+  std::vector<TokenEffect> effects;           // by token, once worked out
+  std::vector<bool> needed;                   // by token: used by a shortcut found
+  WideText text;                              // the shortcut text or word being read
+  VALUE dictionary;                           // on this frame's stack, seen by the collector
+  VALUE token_strings;                        // an Array: each needed token as a String
+  ID reverse;  // the dictionary's reverse lookup: key, or index on the oldest hosts
+};
+
+// Keeps the token (its text's units from `start`, `length` of them) once; its index.
+size_t note_token(Rebuild& r, const wchar_t* start, size_t length) {
+  std::wstring_view token(start, length);
+  auto found = r.token_index.find(token);
+  if (found != r.token_index.end()) return found->second;
+  r.tokens.emplace_back(token);
+  r.token_index.emplace(r.tokens.back(), r.tokens.size() - 1);
+  return r.tokens.size() - 1;
+}
+
+// Splits a key text at '+': a '+' at the last position stays in the last token
+// ("Ctrl++" gives "Ctrl" and "+", "Ctrl+" gives "Ctrl+"). Empty tokens mean nothing.
+void split_key_text(Rebuild& r, const wchar_t* text, size_t length, Shortcut& shortcut) {
+  size_t start = 0;
+  for (size_t j = 0; j < length; ++j) {
+    bool last = j == length - 1;
+    if (text[j] == L'+' || last) {
+      size_t end = last ? j + 1 : j;
+      if (end > start) shortcut.tokens.push_back(note_token(r, text + start, end - start));
+      start = j + 1;
+    }
+  }
+}
+
+// Step 1.
+VALUE read_shortcut_texts(VALUE data) {
+  Rebuild& r = *reinterpret_cast<Rebuild*>(data);
+  r.dictionary = host_string_table();
+  VALUE list = rb_Array(rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0));
+  for (long i = 0; i < RARRAY_LEN(list); ++i) {
+    r.text.reset(from_ruby_string(rb_ary_entry(list, i)));  // may raise: nothing of ours is alive
+    const wchar_t* text = r.text.get();
+    const wchar_t* tab = wcschr(text, L'\t');
+    if (tab == nullptr) continue;
+    r.list.emplace_back();
+    Shortcut& shortcut = r.list.back();
+    shortcut.path.assign(tab + 1);
+    shortcut.command = 0;
+    shortcut.found = false;
+    split_key_text(r, text, static_cast<size_t>(tab - text), shortcut);
+    r.wanted_paths.insert(shortcut.path);
+  }
+  RB_GC_GUARD(list);
+  return Qnil;
+}
+
+// A menu item's text without '&' and without anything from the first TAB on, added to
+// the path.
+void append_item_text(std::wstring& path, const wchar_t* buffer, UINT units) {
+  for (UINT i = 0; i < units && buffer[i] != L'\0' && buffer[i] != L'\t'; ++i) {
+    if (buffer[i] != L'&') path += buffer[i];
+  }
+}
+
+// Whether some wanted path lies below `prefix` (a path and its "/").
+bool leads_to_wanted(const std::set<std::wstring, std::less<>>& wanted, const std::wstring& prefix) {
+  auto next = wanted.lower_bound(prefix);
+  return next != wanted.end() && next->compare(0, prefix.size(), prefix) == 0;
+}
+
+// Walks the menu with `path` as the buffer of every item's path (its prefix on entry,
+// restored on return). With `wanted`, only the wanted paths are kept and only submenus
+// on the way to one are entered; without, every path is kept. Of two items with the same
+// path the later one wins.
+void walk_menu(HMENU menu, std::wstring& path, const std::set<std::wstring, std::less<>>* wanted,
+               MenuPathMap& paths) {
+  int count = GetMenuItemCount(menu);
+  const size_t prefix_length = path.size();
+  wchar_t buffer[kMenuTextUnits];
+  for (int p = 0; p < count; ++p) {
+    MENUITEMINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_TYPE;
+    info.dwTypeData = buffer;
+    info.cch = kMenuTextUnits;
+    buffer[0] = L'\0';
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(p), TRUE, &info) || info.cch == 0) continue;
+    path.resize(prefix_length);
+    if (prefix_length != 0) path += L'/';
+    // The text was cut to the buffer, whatever length the call reports.
+    append_item_text(path, buffer, info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits);
+    UINT id = GetMenuItemID(menu, p);
+    uint64_t value = id;
+    HMENU sub = nullptr;
+    if (id == 0xFFFFFFFF) {
+      sub = GetSubMenu(menu, p);
+      if (IsMenu(sub) != 1) continue;
+      value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sub));
+    }
+    if (wanted == nullptr || wanted->count(path) != 0) paths[path] = value;
+    if (sub == nullptr) continue;
+    if (wanted != nullptr) {
+      path += L'/';
+      bool enter = leads_to_wanted(*wanted, path);
+      path.pop_back();
+      if (!enter) continue;
+    }
+    walk_menu(sub, path, wanted, paths);
+  }
+  path.resize(prefix_length);
+}
+
+// Step 2: which shortcuts' paths the menu has, with their commands.
+void find_paths(Rebuild& r, HMENU menu) {
+  if (IsMenu(menu)) {
+    std::wstring path;
+    path.reserve(kMenuTextUnits);
+    walk_menu(menu, path, &r.wanted_paths, r.found_paths);
+  }
+  r.needed.assign(r.tokens.size(), false);
+  for (Shortcut& shortcut : r.list) {
+    auto found = r.found_paths.find(shortcut.path);
+    if (found == r.found_paths.end()) continue;
+    shortcut.found = true;
+    shortcut.command = found->second;
+    for (size_t token : shortcut.tokens) r.needed[token] = true;
+  }
+}
 
 // How the tokens' English keys are found. Hash#key walks the whole Hash for each
 // question, so asking it for every token costs tokens times entries. For a plain Hash
-// whose reverse lookup is Hash's own, the distinct tokens are gathered first and one
-// pass over the dictionary answers them all, with the same answers: the first key in
-// insertion order whose value is an equal String; nil, never the default, when there
-// is none. Any other dictionary is asked token by token, as it is.
+// whose reverse lookup is Hash's own, one pass over the dictionary answers every
+// distinct token, with the same answers: the first key in insertion order whose value is
+// an equal String; nil, never the default, when there is none. Any other dictionary is
+// asked token by token, as it is.
 struct Answers {
   VALUE wanted;     // token => its key, or `unfound`; nil: ask the dictionary itself
   VALUE unfound;    // a marker no dictionary holds
@@ -81,150 +233,111 @@ bool answers_in_one_pass(VALUE dictionary, ID reverse) {
          rb_method_basic_definition_p(rb_cString, id_eq);
 }
 
-// Splits a key text at '+': a '+' at the last position stays in the last token
-// ("Ctrl++" gives "Ctrl" and "+", "Ctrl+" gives "Ctrl+"). Empty tokens mean nothing.
-VALUE split_key_text(const wchar_t* text, int length) {
-  VALUE tokens = rb_ary_new();
-  int start = 0;
-  for (int j = 0; j < length; ++j) {
-    bool last = j == length - 1;
-    if (text[j] == L'+' || last) {
-      int end = last ? j + 1 : j;
-      VALUE token = to_ruby_utf8(text + start, end - start);
-      if (!NIL_P(token)) rb_ary_push(tokens, token);
-      start = j + 1;
-    }
-  }
-  return tokens;
-}
-
-// The entries whose menu path exists, as [command, [token, ...]], in list order.
-VALUE read_entries(Rebuild& r, VALUE list) {
-  VALUE entries = rb_ary_new();
-  for (long i = 0; i < RARRAY_LEN(list); ++i) {
-    r.entry.reset(from_ruby_string(rb_ary_entry(list, i)));
-    const wchar_t* text = r.entry.get();
-    const wchar_t* tab = wcschr(text, L'\t');
-    if (tab == nullptr) continue;
-    auto found = r.paths->find(std::wstring_view(tab + 1));
-    if (found == r.paths->end()) continue;
-    VALUE tokens = split_key_text(text, static_cast<int>(tab - text));
-    rb_ary_push(entries, rb_assoc_new(rb_ull2inum(found->second), tokens));
-  }
-  return entries;
-}
-
-// Answers every distinct token of the entries in one pass over a plain dictionary; the
-// wanted Hash stays nil when the dictionary has to be asked instead.
-void answer_in_one_pass(Answers& a, VALUE dictionary, VALUE entries) {
+// Answers every needed token in one pass over a plain dictionary; the wanted Hash stays
+// nil when the dictionary has to be asked instead.
+void answer_in_one_pass(Answers& a, const Rebuild& r) {
   a.wanted = rb_hash_new();
-  for (long i = 0; i < RARRAY_LEN(entries); ++i) {
-    VALUE tokens = rb_ary_entry(rb_ary_entry(entries, i), 1);
-    for (long t = 0; t < RARRAY_LEN(tokens); ++t) {
-      VALUE token = rb_ary_entry(tokens, t);
-      note_token_length(a, token);
-      rb_hash_aset(a.wanted, token, a.unfound);
-    }
+  for (long t = 0; t < RARRAY_LEN(r.token_strings); ++t) {
+    VALUE token = rb_ary_entry(r.token_strings, t);
+    if (NIL_P(token)) continue;
+    note_token_length(a, token);
+    rb_hash_aset(a.wanted, token, a.unfound);
   }
-  rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
+  rb_hash_foreach(r.dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
 }
 
-// The English key of a token's text, or nil.
-VALUE english_key(const Rebuild& r, const Answers& a, VALUE dictionary, VALUE text) {
-  if (NIL_P(a.wanted)) return rb_funcall(dictionary, r.reverse, 1, text);
-  VALUE key = rb_hash_lookup2(a.wanted, text, a.unfound);
-  return key == a.unfound ? Qnil : key;
+// What a token's English form (or the token itself) does: a modifier word, or a key
+// name; nothing for a token that gave no text.
+TokenEffect effect_of(Rebuild& r, VALUE english) {
+  if (NIL_P(english)) return {TokenEffect::none, 0};
+  r.text.reset(from_ruby_string(english));  // may raise: nothing of ours is alive
+  lower_case_ascii(r.text.get());
+  std::wstring_view word(r.text.get());
+  if (word == L"ctrl") return {TokenEffect::modifier_ctrl, 0};
+  if (word == L"alt") return {TokenEffect::modifier_alt, 0};
+  if (word == L"shift") return {TokenEffect::modifier_shift, 0};
+  return {TokenEffect::key, static_cast<uint32_t>(lookup_key_code(r.text.get()))};
 }
 
-// Reads one token into the key: a modifier word, or a key name.
-void read_token(Rebuild& r, VALUE english, ShortcutKey& key) {
-  r.word.reset(from_ruby_string(english));
-  lower_case_ascii(r.word.get());
-  std::wstring_view word(r.word.get());
-  if (word == L"ctrl") {
-    key.ctrl = 1;
-  } else if (word == L"alt") {
-    key.alt = 1;
-  } else if (word == L"shift") {
-    key.shift = 1;
-  } else {
-    key.vk = static_cast<uint32_t>(lookup_key_code(r.word.get()));
+void apply(const TokenEffect& effect, ShortcutKey& key) {
+  switch (effect.kind) {
+    case TokenEffect::modifier_ctrl: key.ctrl = 1; break;
+    case TokenEffect::modifier_alt: key.alt = 1; break;
+    case TokenEffect::modifier_shift: key.shift = 1; break;
+    case TokenEffect::key: key.vk = effect.vk; break;
+    case TokenEffect::none: break;
   }
 }
 
-VALUE read_shortcuts(VALUE data) {
+VALUE token_string(const Rebuild& r, size_t token) {
+  const std::wstring& text = r.tokens[token];
+  return to_ruby_utf8(text.data(), static_cast<int>(text.size()));
+}
+
+// Step 3.
+VALUE resolve_tokens(VALUE data) {
   Rebuild& r = *reinterpret_cast<Rebuild*>(data);
-  VALUE dictionary = host_string_table();
-  VALUE list = rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
-  list = rb_Array(list);
   r.reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
-  VALUE entries = read_entries(r, list);
-
-  Answers a = {Qnil, rb_obj_alloc(rb_cObject), 0, false};
-  if (answers_in_one_pass(dictionary, r.reverse)) answer_in_one_pass(a, dictionary, entries);
-  for (long i = 0; i < RARRAY_LEN(entries); ++i) {
-    VALUE entry = rb_ary_entry(entries, i);
-    VALUE tokens = rb_ary_entry(entry, 1);
-    ShortcutKey key;
-    for (long t = 0; t < RARRAY_LEN(tokens); ++t) {
-      VALUE text = rb_ary_entry(tokens, t);
-      VALUE english = english_key(r, a, dictionary, text);
-      read_token(r, NIL_P(english) ? text : english, key);
+  Answers a = {Qnil, Qnil, 0, false};
+  if (answers_in_one_pass(r.dictionary, r.reverse)) {
+    r.token_strings = rb_ary_new2(static_cast<long>(r.tokens.size()));
+    for (size_t t = 0; t < r.tokens.size(); ++t) {
+      rb_ary_push(r.token_strings, r.needed[t] ? token_string(r, t) : Qnil);
     }
-    shortcuts[key] = NUM2ULL(rb_ary_entry(entry, 0));
+    a.unfound = rb_obj_alloc(rb_cObject);
+    answer_in_one_pass(a, r);
   }
-  RB_GC_GUARD(dictionary);
-  RB_GC_GUARD(list);
-  RB_GC_GUARD(entries);
+  if (!NIL_P(a.wanted)) {
+    // Each distinct token's effect, once.
+    r.effects.resize(r.tokens.size());
+    for (size_t t = 0; t < r.tokens.size(); ++t) {
+      if (!r.needed[t]) continue;
+      VALUE text = rb_ary_entry(r.token_strings, static_cast<long>(t));
+      VALUE key = NIL_P(text) ? Qnil : rb_hash_lookup2(a.wanted, text, a.unfound);
+      r.effects[t] = effect_of(r, key == a.unfound || NIL_P(key) ? text : key);
+    }
+  }
+  for (const Shortcut& shortcut : r.list) {
+    if (!shortcut.found) continue;
+    ShortcutKey key;
+    for (size_t t : shortcut.tokens) {
+      if (NIL_P(a.wanted)) {
+        // The dictionary's own answer, for every token as it comes.
+        VALUE text = token_string(r, t);
+        if (NIL_P(text)) continue;
+        VALUE english = rb_funcall(r.dictionary, r.reverse, 1, text);
+        apply(effect_of(r, NIL_P(english) ? text : english), key);
+      } else {
+        apply(r.effects[t], key);
+      }
+    }
+    shortcuts[key] = shortcut.command;
+  }
   RB_GC_GUARD(a.wanted);
   RB_GC_GUARD(a.unfound);
   return Qnil;
 }
 
-// A menu item's text without '&' and without anything from the first TAB on.
-std::wstring bare_item_text(const wchar_t* buffer, UINT units) {
-  std::wstring text;
-  for (UINT i = 0; i < units && buffer[i] != L'\0' && buffer[i] != L'\t'; ++i) {
-    if (buffer[i] != L'&') text += buffer[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths) {
-  int count = GetMenuItemCount(menu);
-  for (int p = 0; p < count; ++p) {
-    wchar_t buffer[kMenuTextUnits] = {};
-    MENUITEMINFOW info = {};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_TYPE;
-    info.dwTypeData = buffer;
-    info.cch = kMenuTextUnits;
-    if (!GetMenuItemInfoW(menu, static_cast<UINT>(p), TRUE, &info) || info.cch == 0) continue;
-    // The text was cut to the buffer, whatever length the call reports.
-    std::wstring path =
-        bare_item_text(buffer, info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits);
-    if (!prefix.empty()) path = std::wstring(prefix) + L"/" + path;
-    UINT id = GetMenuItemID(menu, p);
-    if (id == 0xFFFFFFFF) {
-      HMENU sub = GetSubMenu(menu, p);
-      if (IsMenu(sub) == 1) {
-        paths[path] = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sub));
-        collect_menu_paths(sub, path, paths);
-      }
-    } else {
-      paths[path] = id;
-    }
-  }
+  std::wstring path(prefix);
+  walk_menu(menu, path, nullptr, paths);
 }
 
 void rebuild_shortcut_map() {
   shortcuts.clear();
-  MenuPathMap paths;
-  if (IsMenu(host.menu_bar)) collect_menu_paths(host.menu_bar, std::wstring_view(), paths);
-  Rebuild r = {&paths, nullptr, nullptr, 0};
-  if (!run_protected(read_shortcuts, reinterpret_cast<VALUE>(&r))) shortcuts.clear();
+  Rebuild r;
+  r.dictionary = Qnil;
+  r.token_strings = Qnil;
+  r.reverse = 0;
+  bool read = run_protected(read_shortcut_texts, reinterpret_cast<VALUE>(&r));
+  if (read) {
+    find_paths(r, host.menu_bar);
+    if (!run_protected(resolve_tokens, reinterpret_cast<VALUE>(&r))) shortcuts.clear();
+  }
+  RB_GC_GUARD(r.dictionary);
+  RB_GC_GUARD(r.token_strings);
   shortcut_keys.reset();
   for (const auto& entry : shortcuts) {
     if (entry.first.vk < shortcut_keys.size()) shortcut_keys.set(entry.first.vk);
