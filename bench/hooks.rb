@@ -59,8 +59,11 @@ def twin_of(window, parent)
   copy
 end
 
+# The twins sit as the hooked windows do, so that what a message sets off further up (a
+# tab control's click notice to its bar and the frame) goes through as many procedures.
 frame = H.create_main_frame(H.class_name(HOOKED[:main_window]), "bench", nil)
-TWINS = HOOKED.reject { |role, _| role == :main_window }.map { |role, w| [role, twin_of(w, frame)] }.to_h
+TWINS = %i[view status_bar scenes_bar container].map { |role| [role, twin_of(HOOKED[role], frame)] }.to_h
+TWINS[:scenes_tabs] = H.direct_children(TWINS[:scenes_bar]).find { |w| H.class_name(w).start_with?("SysTab") }
 TWINS[:main_window] = frame
 TWINS.each_value { |w| B.subclass_pass_through(w) }
 
@@ -130,6 +133,7 @@ def round
   end
   t[:ruby_call] = B.funcall_many(LISTENER, :swp_on_lbutton_down, N)
   t[:respond_to] = B.respond_to_many(DEAF[0], :swp_on_lbutton_down, N)
+  t[:protect] = B.protect_many(N)
   S.add_observer(LISTENER)
   t[:calling] = time(CALLING, WM_LBUTTONDOWN, 0, POINT)
   t[:one_observer] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
@@ -148,8 +152,8 @@ def row(name, ratio, goal, extra = "")
   puts format("%-66s %6.3f  (goal <= %.2f) %s%s", name, ratio, goal, ratio <= goal ? "ok" : "OVER", extra)
 end
 
-puts format("%d messages a measurement, %d rounds; per call: one Ruby call %.0f ns, one respond_to? %.0f ns",
-            N, ROUNDS, ns.call(:ruby_call), ns.call(:respond_to))
+puts format("%d messages a measurement, %d rounds; per call: one Ruby call %.0f ns, one respond_to? %.0f ns, " \
+            "one rb_protect %.0f ns", N, ROUNDS, ns.call(:ruby_call), ns.call(:respond_to), ns.call(:protect))
 worst = 0.0
 CASES.each do |role, *message|
   r = ratio.call { |t| t[[:hooked, role, *message]] / t[[:bare, role, *message]] }
@@ -158,8 +162,12 @@ CASES.each do |role, *message|
   row(format("P1  %-12s %-20s no observer / bare", role, NAMES[message[0]]), r, 1.05,
       format(", %.3f objects a message", extra.to_f / N))
 end
+# A delivery needs one protection (no exception may unwind through the procedure), which
+# the bare procedure goes without: its floor is that procedure plus one rb_protect.
 row("P2  event to one responding observer / bare procedure calling it",
-    ratio.call { |t| t[:one_observer] / t[:calling] }, 1.15)
+    ratio.call { |t| t[:one_observer] / t[:calling] }, 1.15,
+    format(" (against the bare procedure plus one rb_protect, its floor: %.3f)",
+           ratio.call { |t| t[:one_observer] / (t[:calling] + t[:protect]) }))
 puts format("    each non-responding observer costs %.2f respond_to? calls (its floor: asking it)",
             ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / t[:respond_to] })
 # Whether the observer answers the event is one respond_to? a message: no cache can stand

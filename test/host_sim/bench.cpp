@@ -94,6 +94,20 @@ VALUE rb_funcall_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
   return rb_float_new(seconds_between(start, end));
 }
 
+VALUE do_nothing(VALUE value) { return value; }
+
+// Seconds for `count` rb_protect calls of a function that does nothing: what one
+// protection costs on this Ruby.
+VALUE rb_protect_many(VALUE, VALUE count) {
+  long n = NUM2LONG(count);
+  int state = 0;
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) rb_protect(do_nothing, Qnil, &state);
+  QueryPerformanceCounter(&end);
+  return rb_float_new(seconds_between(start, end));
+}
+
 // Seconds for `count` rb_respond_to(receiver, method): what asking one observer costs
 // at the least.
 VALUE rb_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
@@ -116,6 +130,7 @@ void define_bench(VALUE module) {
   rb_define_module_function(bench, "send_many", RUBY_METHOD_FUNC(rb_send_many), 5);
   rb_define_module_function(bench, "funcall_many", RUBY_METHOD_FUNC(rb_funcall_many), 3);
   rb_define_module_function(bench, "respond_to_many", RUBY_METHOD_FUNC(rb_respond_to_many), 3);
+  rb_define_module_function(bench, "protect_many", RUBY_METHOD_FUNC(rb_protect_many), 1);
 }
 
 }  // namespace host_sim
