@@ -1,7 +1,8 @@
 #include "input/shortcut_map.h"
 
 #include <bitset>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/host_api.h"
@@ -39,22 +40,38 @@ struct TokenEffect {
   uint32_t vk;  // for `key`: the key's code, 0 for a name the key table lacks
 };
 
+// A menu path some shortcut names, and what the menu has there (of two items with the
+// same path, the later one).
+struct PathTarget {
+  uint64_t value = 0;  // a command id, or a submenu's handle
+  bool found = false;
+};
+// The paths, and every beginning of one that ends at a '/': the submenus worth entering.
+// Hashed: the walk asks once per menu item.
+struct WantedPaths {
+  std::unordered_map<std::wstring, PathTarget> targets;  // nodes stay put
+  std::unordered_set<std::wstring> ways;
+};
+
 struct Shortcut {
-  std::wstring path;
-  std::vector<size_t> tokens;  // indices into Rebuild::tokens, in the text's order
-  uint64_t command;
-  bool found;                  // its path is in the menu
+  const PathTarget* target;  // its path's entry in Rebuild::wanted (map nodes stay put)
+  size_t first_token;        // its tokens: Rebuild::token_list[first_token, end_token)
+  size_t end_token;
 };
 
 struct Rebuild {
   std::vector<Shortcut> list;                 // in Sketchup.get_shortcuts' order
+  std::vector<size_t> token_list;             // every shortcut's tokens, in order, as
+                                              // indices into `tokens`
   std::vector<std::wstring> tokens;           // the distinct tokens
-  std::map<std::wstring, size_t, std::less<>> token_index;
-  std::set<std::wstring, std::less<>> wanted_paths;
-  MenuPathMap found_paths;                    // of the wanted paths, those in the menu
+  std::unordered_map<std::wstring, size_t> token_index;
+  WantedPaths wanted;                         // the paths the shortcuts name
   std::vector<TokenEffect> effects;           // by token, once worked out
-  std::vector<bool> needed;                   // by token: used by a shortcut found
-  WideText text;                              // the shortcut text or word being read
+  std::vector<bool> needed;                   // by token: used by a shortcut whose path
+                                              // the menu has
+  std::wstring line;                          // the shortcut text being read
+  std::wstring part;                          // a token or a path of it, to look up
+  WideText text;                              // a text converted by the value rules
   VALUE dictionary;                           // on this frame's stack, seen by the collector
   VALUE token_strings;                        // an Array: each needed token as a String
   ID reverse;  // the dictionary's reverse lookup: key, or index on the oldest hosts
@@ -62,26 +79,53 @@ struct Rebuild {
 
 // Keeps the token (its text's units from `start`, `length` of them) once; its index.
 size_t note_token(Rebuild& r, const wchar_t* start, size_t length) {
-  std::wstring_view token(start, length);
-  auto found = r.token_index.find(token);
+  r.part.assign(start, length);
+  auto found = r.token_index.find(r.part);
   if (found != r.token_index.end()) return found->second;
-  r.tokens.emplace_back(token);
-  r.token_index.emplace(r.tokens.back(), r.tokens.size() - 1);
+  r.tokens.push_back(r.part);
+  r.token_index.emplace(r.part, r.tokens.size() - 1);
   return r.tokens.size() - 1;
+}
+
+// The path's entry among the wanted ones, made (with its ways in) when it is new.
+const PathTarget* want_path(Rebuild& r, const wchar_t* start, size_t length) {
+  r.part.assign(start, length);
+  auto found = r.wanted.targets.find(r.part);
+  if (found != r.wanted.targets.end()) return &found->second;
+  const PathTarget* target = &r.wanted.targets.emplace(r.part, PathTarget()).first->second;
+  for (size_t slash = r.part.find(L'/'); slash != std::wstring::npos; slash = r.part.find(L'/', slash + 1)) {
+    r.wanted.ways.emplace(r.part, 0, slash + 1);
+  }
+  return target;
 }
 
 // Splits a key text at '+': a '+' at the last position stays in the last token
 // ("Ctrl++" gives "Ctrl" and "+", "Ctrl+" gives "Ctrl+"). Empty tokens mean nothing.
-void split_key_text(Rebuild& r, const wchar_t* text, size_t length, Shortcut& shortcut) {
+void split_key_text(Rebuild& r, const wchar_t* text, size_t length) {
   size_t start = 0;
   for (size_t j = 0; j < length; ++j) {
     bool last = j == length - 1;
     if (text[j] == L'+' || last) {
       size_t end = last ? j + 1 : j;
-      if (end > start) shortcut.tokens.push_back(note_token(r, text + start, end - start));
+      if (end > start) r.token_list.push_back(note_token(r, text + start, end - start));
       start = j + 1;
     }
   }
+}
+
+// A shortcut's text in `r.line`: ASCII (the usual case) is widened in place, anything
+// else goes through the value rules.
+void read_line(Rebuild& r, VALUE entry) {
+  if (RB_TYPE_P(entry, T_STRING) && rb_enc_asciicompat(rb_enc_get(entry)) &&
+      rb_enc_str_coderange(entry) == ENC_CODERANGE_7BIT) {
+    const char* bytes = RSTRING_PTR(entry);
+    r.line.assign(bytes, bytes + RSTRING_LEN(entry));
+    // A NUL ends the text, as it ends a converted one.
+    r.line.resize(wcslen(r.line.c_str()));
+    return;
+  }
+  r.text.reset(from_ruby_string(entry));  // may raise: nothing of ours is alive
+  r.line.assign(r.text.get());
 }
 
 // Step 1.
@@ -89,18 +133,15 @@ VALUE read_shortcut_texts(VALUE data) {
   Rebuild& r = *reinterpret_cast<Rebuild*>(data);
   r.dictionary = host_string_table();
   VALUE list = rb_Array(rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0));
+  r.list.reserve(static_cast<size_t>(RARRAY_LEN(list)));
   for (long i = 0; i < RARRAY_LEN(list); ++i) {
-    r.text.reset(from_ruby_string(rb_ary_entry(list, i)));  // may raise: nothing of ours is alive
-    const wchar_t* text = r.text.get();
-    const wchar_t* tab = wcschr(text, L'\t');
-    if (tab == nullptr) continue;
-    r.list.emplace_back();
-    Shortcut& shortcut = r.list.back();
-    shortcut.path.assign(tab + 1);
-    shortcut.command = 0;
-    shortcut.found = false;
-    split_key_text(r, text, static_cast<size_t>(tab - text), shortcut);
-    r.wanted_paths.insert(shortcut.path);
+    read_line(r, rb_ary_entry(list, i));
+    size_t tab = r.line.find(L'\t');
+    if (tab == std::wstring::npos) continue;
+    const PathTarget* target = want_path(r, r.line.data() + tab + 1, r.line.size() - tab - 1);
+    size_t first = r.token_list.size();
+    split_key_text(r, r.line.data(), tab);
+    r.list.push_back({target, first, r.token_list.size()});
   }
   RB_GC_GUARD(list);
   return Qnil;
@@ -114,18 +155,11 @@ void append_item_text(std::wstring& path, const wchar_t* buffer, UINT units) {
   }
 }
 
-// Whether some wanted path lies below `prefix` (a path and its "/").
-bool leads_to_wanted(const std::set<std::wstring, std::less<>>& wanted, const std::wstring& prefix) {
-  auto next = wanted.lower_bound(prefix);
-  return next != wanted.end() && next->compare(0, prefix.size(), prefix) == 0;
-}
-
 // Walks the menu with `path` as the buffer of every item's path (its prefix on entry,
-// restored on return). With `wanted`, only the wanted paths are kept and only submenus
-// on the way to one are entered; without, every path is kept. Of two items with the same
-// path the later one wins.
-void walk_menu(HMENU menu, std::wstring& path, const std::set<std::wstring, std::less<>>* wanted,
-               MenuPathMap& paths) {
+// restored on return). With `wanted`, only the wanted paths are noted and only submenus
+// on the way to one are entered; with `all`, every path is kept. Of two items with the
+// same path the later one wins.
+void walk_menu(HMENU menu, std::wstring& path, WantedPaths* wanted, MenuPathMap* all) {
   int count = GetMenuItemCount(menu);
   const size_t prefix_length = path.size();
   wchar_t buffer[kMenuTextUnits];
@@ -149,33 +183,36 @@ void walk_menu(HMENU menu, std::wstring& path, const std::set<std::wstring, std:
       if (IsMenu(sub) != 1) continue;
       value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sub));
     }
-    if (wanted == nullptr || wanted->count(path) != 0) paths[path] = value;
+    if (all != nullptr) {
+      (*all)[path] = value;
+    } else {
+      auto target = wanted->targets.find(path);
+      if (target != wanted->targets.end()) target->second = {value, true};
+    }
     if (sub == nullptr) continue;
     if (wanted != nullptr) {
       path += L'/';
-      bool enter = leads_to_wanted(*wanted, path);
+      bool enter = wanted->ways.count(path) != 0;
       path.pop_back();
       if (!enter) continue;
     }
-    walk_menu(sub, path, wanted, paths);
+    walk_menu(sub, path, wanted, all);
   }
   path.resize(prefix_length);
 }
 
-// Step 2: which shortcuts' paths the menu has, with their commands.
+// Step 2: which shortcuts' paths the menu has, with their commands; which tokens those
+// shortcuts need.
 void find_paths(Rebuild& r, HMENU menu) {
   if (IsMenu(menu)) {
     std::wstring path;
     path.reserve(kMenuTextUnits);
-    walk_menu(menu, path, &r.wanted_paths, r.found_paths);
+    walk_menu(menu, path, &r.wanted, nullptr);
   }
   r.needed.assign(r.tokens.size(), false);
-  for (Shortcut& shortcut : r.list) {
-    auto found = r.found_paths.find(shortcut.path);
-    if (found == r.found_paths.end()) continue;
-    shortcut.found = true;
-    shortcut.command = found->second;
-    for (size_t token : shortcut.tokens) r.needed[token] = true;
+  for (const Shortcut& shortcut : r.list) {
+    if (!shortcut.target->found) continue;
+    for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) r.needed[r.token_list[i]] = true;
   }
 }
 
@@ -298,9 +335,10 @@ VALUE resolve_tokens(VALUE data) {
     }
   }
   for (const Shortcut& shortcut : r.list) {
-    if (!shortcut.found) continue;
+    if (!shortcut.target->found) continue;
     ShortcutKey key;
-    for (size_t t : shortcut.tokens) {
+    for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) {
+      size_t t = r.token_list[i];
       if (NIL_P(a.wanted)) {
         // The dictionary's own answer, for every token as it comes.
         VALUE text = token_string(r, t);
@@ -311,7 +349,7 @@ VALUE resolve_tokens(VALUE data) {
         apply(r.effects[t], key);
       }
     }
-    shortcuts[key] = shortcut.command;
+    shortcuts[key] = shortcut.target->value;
   }
   RB_GC_GUARD(a.wanted);
   RB_GC_GUARD(a.unfound);
@@ -322,7 +360,7 @@ VALUE resolve_tokens(VALUE data) {
 
 void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths) {
   std::wstring path(prefix);
-  walk_menu(menu, path, nullptr, paths);
+  walk_menu(menu, path, nullptr, &paths);
 }
 
 void rebuild_shortcut_map() {
