@@ -8,6 +8,8 @@ namespace {
 const char kNonLocalExitStopped[] =
     "Zyl::Vistrel: a non-local exit (throw, break or return) was stopped at a window procedure";
 
+uint64_t calls_begun = 0;
+
 struct Reading {
   VALUE receiver;
   ID method;
@@ -55,7 +57,10 @@ void print_exception(VALUE exception) {
   if (state != 0) rb_set_errinfo(Qnil);  // $stderr itself failed: nothing more to do
 }
 
+uint64_t protected_call_count() { return calls_begun; }
+
 bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped) {
+  ++calls_begun;
   int state = 0;
   rb_protect(fn, data, &state);
   if (state == 0) return true;

@@ -16,6 +16,10 @@ bool run_protected(VALUE (*fn)(VALUE), VALUE data);
 // `escaped` (for report_escape or a report of its own) instead of being reported.
 bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped);
 
+// How many protected calls have begun so far: a caller that finds the count unchanged
+// knows that no Ruby code of anyone's ran meanwhile.
+uint64_t protected_call_count();
+
 // Reports what stopped a protected call, as run_protected does; never raises.
 void report_escape(VALUE escaped);
 

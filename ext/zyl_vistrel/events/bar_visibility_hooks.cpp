@@ -34,12 +34,12 @@ void check_style(WPARAM which, const STYLESTRUCT* change) {
 HookedWindow* find_scenes_bar(HWND) { return &host.scenes_bar; }
 HookedWindow* find_status_bar(HWND) { return &host.status_bar; }
 
-bool handle_scenes_bar_message(HWND, UINT message, WPARAM, LPARAM lparam) {
+bool handle_scenes_bar_message(HookedWindow&, UINT message, WPARAM, LPARAM lparam) {
   if (message == WM_WINDOWPOSCHANGED) check_window_pos(Event::on_scenes_bar_visibility_changed, lparam);
   return true;
 }
 
-bool handle_status_bar_message(HWND, UINT message, WPARAM wparam, LPARAM lparam) {
+bool handle_status_bar_message(HookedWindow&, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_WINDOWPOSCHANGED) {
     check_window_pos(Event::on_status_bar_visibility_changed, lparam);
   } else if (message == WM_STYLECHANGED) {

@@ -1,5 +1,6 @@
 #include "events/hooks.h"
 
+#include "core/protected_call.h"
 #include "events/bar_visibility_hooks.h"
 #include "events/main_window_hook.h"
 #include "events/scenes_tabs_hook.h"
@@ -33,7 +34,11 @@ LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wparam, LPA
   // Taken before Ruby code runs: an observer may end the window's observation, which
   // puts the saved procedure back in place and frees the record.
   const HookedWindow current = *hooked;
-  if (!hook.handle(window, message, wparam, lparam)) return 0;
+  uint64_t ruby_runs = protected_call_count();
+  if (!hook.handle(*hooked, message, wparam, lparam)) return 0;
+  // Only Ruby code (observers, and what they call) takes a hook off or destroys a window
+  // while a hook handles a message, and it runs only through a protected call.
+  if (protected_call_count() == ruby_runs) return current.pass_on(message, wparam, lparam);
   // While the record stands as it was, no Ruby code took the hook off or destroyed the
   // window (its record goes at WM_NCDESTROY). Otherwise a destroyed window's procedure
   // is not called again.

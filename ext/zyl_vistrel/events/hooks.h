@@ -9,14 +9,15 @@
 namespace zv {
 
 // What one hook does. `find` gives the record of a window, or null when the hook keeps
-// none for it; it is asked again after `handle` and `forget` ran, since either may
-// change the records. `handle` raises the message's events and says whether the message
-// goes on to the saved procedure. `forget` (may be null) drops what the hook kept for a
+// none for it; it is asked again after `forget`, and after `handle` when Ruby code ran,
+// since either may change the records. `handle` gets the window's record (valid only
+// until Ruby code runs), raises the message's events and says whether the message goes
+// on to the saved procedure. `forget` (may be null) drops what the hook kept for a
 // window at its WM_NCDESTROY, the record itself included if it likes; the record is
 // cleared after it.
 struct Hook {
   HookedWindow* (*find)(HWND window);
-  bool (*handle)(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  bool (*handle)(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam);
   void (*forget)(HWND window);
 };
 

@@ -56,7 +56,8 @@ void adopt_new_view(HWND child) {
 
 HookedWindow* find_main_window(HWND) { return &host.main_window; }
 
-bool handle_main_window_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+bool handle_main_window_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND window = hooked.window;
   switch (message) {
     case WM_WINDOWPOSCHANGED: {
       // Attaching or taking away a menu changes the frame, and SetMenu says so; other

@@ -63,7 +63,8 @@ bool press_tab(HWND tabs, LPARAM lparam) {
 
 HookedWindow* find_scenes_tabs(HWND) { return &host.scenes_tabs; }
 
-bool handle_scenes_tabs_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+bool handle_scenes_tabs_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND window = hooked.window;
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -68,7 +68,8 @@ void check_window_pos(int slot, const WINDOWPOS* change) {
   dispatch_event_later(kDelay, Event::on_toolbar_container_visibility_changed, 2, arguments);
 }
 
-bool handle_container_message(HWND window, UINT message, WPARAM, LPARAM lparam) {
+bool handle_container_message(HookedWindow& hooked, UINT message, WPARAM, LPARAM lparam) {
+  HWND window = hooked.window;
   int slot = container_slot(window);
   if (message == WM_SIZE) {
     check_size(slot, lparam);

@@ -34,7 +34,8 @@ void check_border(WPARAM which, const STYLESTRUCT* change) {
 }
 
 // Only the current viewport raises events; an older view passes its messages on.
-bool handle_view_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+bool handle_view_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND window = hooked.window;
   if (window != host.viewport) return true;
   switch (message) {
     case WM_SIZE: {

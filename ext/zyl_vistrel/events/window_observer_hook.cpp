@@ -63,8 +63,9 @@ WindowEvent read_event(WindowObserverRecord& record, UINT message, WPARAM wparam
   return e;
 }
 
-bool handle_observed_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  WindowObserverRecord* record = find_window_observer(window);
+bool handle_observed_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam) {
+  HWND window = hooked.window;
+  WindowObserverRecord* record = record_of(hooked);
   if (!record->active) return true;
   WindowEvent e = read_event(*record, message, wparam, lparam);
   if (e.event == Event::count) return true;

@@ -1,5 +1,8 @@
 #include "events/window_observers.h"
 
+#include <cstddef>
+#include <type_traits>
+
 #include "core/values.h"
 #include "events/hooks.h"
 #include "host/host_state.h"
@@ -98,6 +101,12 @@ VALUE sketchup_unset_window_observer(VALUE, VALUE handle) {
 WindowObserverRecord* find_window_observer(HWND window) {
   auto entry = window_observers.find(window);
   return entry == window_observers.end() ? nullptr : entry->second.get();
+}
+
+WindowObserverRecord* record_of(HookedWindow& hooked) {
+  static_assert(std::is_standard_layout<WindowObserverRecord>::value, "a record's fields have offsets");
+  char* field = reinterpret_cast<char*>(&hooked);
+  return reinterpret_cast<WindowObserverRecord*>(field - offsetof(WindowObserverRecord, hooked));
 }
 
 void forget_window_observer(HWND window) {

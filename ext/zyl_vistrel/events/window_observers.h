@@ -26,6 +26,9 @@ struct WindowObserverRecord {
 // an observer may end its window's observation, which frees the record.
 WindowObserverRecord* find_window_observer(HWND window);
 
+// The record a window observer's HookedWindow belongs to.
+WindowObserverRecord* record_of(HookedWindow& hooked);
+
 // Forgets a destroyed window's record, and with it the reference to its observer.
 void forget_window_observer(HWND window);
 
