@@ -55,11 +55,12 @@ class LoaderTest < Minitest::Test
   end
 
   def test_without_a_binary_for_this_ruby_it_names_this_ruby_and_the_versions_it_has
-    with_package(binaries: %w[10.1 2.6 latest 3.4 1.9], empty: [ABI, "4.0"]) do |loader, folder|
+    # Versions no Ruby here runs (9.8 sorts before 10.1 by number, after it as text).
+    with_package(binaries: %w[10.1 2.6 latest 9.8 1.9], empty: [ABI, "4.0"]) do |loader, folder|
       before = binaries_loaded
       assert_raises_with(LoadError,
                          "Zyl::Vistrel has no binary for Ruby #{RUBY_VERSION} (#{RUBY_PLATFORM}) " \
-                         "in #{folder}; it has binaries for Ruby 1.9, 2.6, 3.4, 10.1") do
+                         "in #{folder}; it has binaries for Ruby 1.9, 2.6, 9.8, 10.1") do
         require loader
       end
       assert_equal before, binaries_loaded
