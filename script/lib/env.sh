@@ -76,6 +76,15 @@ zv_ruby_row 3.1 ruby3.1 3.1.2-7+deb12u1 3.1.2 bookworm minitest-5.15.0 \
 # libssp-0.dll.
 zv_ruby_row 3.3 ruby3.3 3.3.8-2 3.3.8 trixie minitest-5.20.0 \
   configure=debugflags=-g0 configure=stack_protector=no install=HAVE_BASERUBY=no
+# 3.4, the newest: Debian carries it in experimental alone, and only 3.4.5's files were
+# in its pool. Its orig tarball is the release tarball; it builds as 3.3 does, but its
+# configure looks for clock_gettime in the C library (3.3's took win32.c's own for
+# granted), and with none there process.c does not compile: mingw-w64 has it in
+# winpthreads, linked in statically, so the Ruby DLL imports no further DLL.
+zv_ruby_row 3.4 ruby3.4 3.4.5-1~exp1 3.4.5 experimental minitest-5.25.4 \
+  configure=debugflags=-g0 configure=stack_protector=no configure=LIBS=-l:libwinpthread.a \
+  install=HAVE_BASERUBY=no
+
 # The Rubies script/setup --source set up from release tarballs (in this cache).
 ZV_RUBY_ROWS_FILE=$ZV_CACHE/rubies
 # shellcheck source=/dev/null
