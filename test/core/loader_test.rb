@@ -29,7 +29,9 @@ class LoaderTest < Minitest::Test
   end
 
   def test_the_library_it_loaded_is_started_in_the_host
-    assert_equal (Api::SUBMODULES + [:VERSION]).sort, Zyl::Vistrel.constants.sort
+    assert_equal (Api::SUBMODULES + %i[VERSION LOADED_FROM]).sort, Zyl::Vistrel.constants.sort
+    assert_equal LIB, Zyl::Vistrel::LOADED_FROM
+    assert Zyl::Vistrel::LOADED_FROM.frozen?
     assert_equal "hangul", Zyl::Vistrel::Keyboard.get_key_name(0x15)
     observer = Observers::Recorder.new(:o, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)
