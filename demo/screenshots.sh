@@ -55,6 +55,13 @@ export DISPLAY=$ZV_X_DISPLAY WINEPREFIX=$prefix
 # Without a window manager, unmanaged windows (DestroyWindow otherwise waits on one).
 zv_make_wineprefix "$prefix" "$scratch/prefix.log" 'HKCU\Software\Wine\X11 Driver' Managed N 9>&- ||
   { cat "$scratch/prefix.log" >&2; zv_die "the X11 Wine prefix could not be made"; }
+# Wine draws the caption buttons with the Marlett font, and without it writes the
+# letters "0 1 r" there. Debian's Wine does not load the fonts of its own package
+# (fonts-wine) by itself; it does load those of the prefix's Windows fonts folder.
+MARLETT=/usr/share/wine/fonts/marlett.ttf
+[ -f "$MARLETT" ] || zv_die "no $MARLETT (Debian's fonts-wine; script/setup installs it)"
+cmp -s "$MARLETT" "$prefix/drive_c/windows/Fonts/marlett.ttf" ||
+  cp "$MARLETT" "$prefix/drive_c/windows/Fonts/marlett.ttf"
 
 zv_run_ruby --timeout "$SESSION_TIMEOUT" "$ZV_ROOT/demo/screenshots.rb" "$(zv_winpath "$exchange")" \
   >"$scratch/session.log" 2>&1 </dev/null 9>&- &

@@ -12,16 +12,28 @@ def section(title)
   puts "", "== #{title}"
 end
 
+# Lines of up to WIDTH characters: the items joined with ", " (a line that goes on ends
+# in ","), the first line after LABEL, the others indented as far.
+def wrapped(label, items, width = 100)
+  lines = [+""]
+  items.each do |item|
+    lines << +"" if !lines.last.empty? && label.size + lines.last.size + item.size + 2 > width
+    lines.last << (lines.last.empty? ? item : ", #{item}")
+  end
+  last = lines.size - 1
+  lines.each_with_index.map { |line, i| (i.zero? ? label : " " * label.size) + line + (i < last ? "," : "") }
+end
+
 section "Host"
 puts "Sketchup.version            #{Sketchup.version}"
 rules = HostSim::Probe.init_host_cache.reject { |k, _| %i[sketchup color language_handler].include?(k) }
-puts "generation rules derived    #{rules}"
+puts wrapped("generation rules derived    ", rules.map { |k, v| "#{k}: #{v.inspect}" })
 puts "main frame                  0x#{HostSim.main_window.to_s(16)}  view 0x#{HostSim.view.to_s(16)}"
 
-section "Zyl::Vistrel"
-[V, *V.constants.sort.map { |c| V.const_get(c) }].each do |mod|
+section "Zyl::Vistrel: its functions, by name/arity"
+V.constants.sort.map { |c| V.const_get(c) }.grep(Module).unshift(V).each do |mod|
   functions = mod.singleton_methods(false).sort.map { |f| "#{f}/#{mod.method(f).arity}" }
-  puts format("%-24s %s", mod.name, functions.empty? ? "-" : functions.join(", "))
+  puts wrapped(format("%-24s ", mod.name), functions.empty? ? ["-"] : functions)
 end
 
 section "Keyboard"
@@ -29,9 +41,12 @@ k = V::Keyboard
 [0x41, 0x0D, 0x15, 0x20, 0x25, 0x6A, 0x70, 0xBB, 0xDC, 0x07].each do |code|
   puts format("get_key_name(0x%02X)   %s", code, k.get_key_name(code).inspect)
 end
+puts "- the user holds Ctrl down (and no other key)"
 HostSim.set_key_down(0x11, true)
 %w[ctrl Control alt].each { |name| puts format("key_down?(%-9s) %s", name.inspect, k.key_down?(name)) }
 HostSim.set_key_down(0x11, false)
+puts "- the user lets Ctrl go"
+puts format("key_down?(%-9s) %s", "ctrl".inspect, k.key_down?("ctrl"))
 
 section "The host's menu bar, read through Menu"
 def print_menu(menu, depth = 0)
@@ -41,8 +56,12 @@ def print_menu(menu, depth = 0)
     flags = [("checked" if V::Menu.is_item_checked_by_pos?(menu, pos)),
              ("grayed" if V::Menu.is_item_grayed_by_pos?(menu, pos))].compact
     id = V::Menu.get_item_id(menu, pos)
-    label = text.nil? ? "----" : text.inspect
+    label = if text.nil? then "----"
+            elsif text.size > 34 then "#{text[0, 30].inspect[0...-1]}...\" (#{text.size} characters)"
+            else text.inspect
+            end
     puts format("%s%-36s %s%s", "  " * depth, label, sub ? "" : "id #{id}", flags.empty? ? "" : " (#{flags.join(", ")})")
+      .rstrip
     print_menu(sub, depth + 1) if sub
   end
 end
@@ -76,7 +95,7 @@ HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 1, Msg.point(122, 81))
 puts "  view received WM_LBUTTONDOWN: #{Msg.received(view).include?(Msg::WM_LBUTTONDOWN)}"
 step["a plug-in takes the menu bar away"]
 HostSim.set_menu(main, nil)
-step["the user presses Ctrl+C in the view; 10 ms later the host runs Edit/Copy"]
+step["the user types C in the view, holding Ctrl down; 10 ms later the host runs Edit/Copy"]
 HostSim.clear_messages(main)
 HostSim.set_key_down(0x11, true)
 HostSim.send_message(view, Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)

@@ -5,8 +5,14 @@
 # hosts' own, built with Visual Studio, and the mingw builds alike) and into no other.
 #
 # Defines Zyl::Vistrel::VERSION, the library's version: CMake's project version, which
-# the build writes into its copy of this file (configure_file); all other names below
-# are local to this file.
+# the build writes into its copy of this file (configure_file), and
+# Zyl::Vistrel::LOADED_FROM, the folder of the loader that loaded it; all other names
+# below are local to this file.
+#
+# Two plug-ins may each bring a copy. The copy loaded first serves them all (a later
+# copy's binary finds the library started and stays out); a later copy of another
+# version says so once on $stderr, naming both versions and both folders, since its
+# plug-in then runs with the first one's. A copy of the same version stays silent.
 
 zv_version = "@PROJECT_VERSION@"
 unless RUBY_PLATFORM =~ /\Ax64-(mswin64.*|mingw32|mingw-ucrt)\z/
@@ -26,6 +32,16 @@ unless File.file?(zv_binary)
                    (zv_have.empty? ? "it has none" : "it has binaries for Ruby #{zv_have.join(', ')}")
 end
 
+zv_first = defined?(Zyl::Vistrel::VERSION) && Zyl::Vistrel::VERSION
+if zv_first && zv_first != zv_version
+  zv_first_dir = defined?(Zyl::Vistrel::LOADED_FROM) ? Zyl::Vistrel::LOADED_FROM : "a folder it does not name"
+  $stderr.puts "Zyl::Vistrel #{zv_version} in #{__dir__} is not the one in use: Zyl::Vistrel " \
+               "#{zv_first} in #{zv_first_dir} was loaded first and serves every plug-in"
+end
+
 require zv_binary
-# A second copy of the library (another plug-in's) finds the first one's version there.
-Zyl::Vistrel.const_set(:VERSION, zv_version.dup.freeze) unless Zyl::Vistrel.const_defined?(:VERSION, false)
+# A later copy of the library (another plug-in's) finds the first one's there.
+unless Zyl::Vistrel.const_defined?(:VERSION, false)
+  Zyl::Vistrel.const_set(:VERSION, zv_version.dup.freeze)
+  Zyl::Vistrel.const_set(:LOADED_FROM, __dir__.dup.freeze)
+end

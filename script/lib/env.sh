@@ -4,7 +4,8 @@
 # ZYL_VISTREL_CACHE   where the Windows Rubies, their sources and the Wine prefix live
 #                     (default: ${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel)
 # ZYL_VISTREL_RUBIES  the Windows Rubies to set up, build against and test on, by
-#                     major.minor (default: "2.7 3.1 3.3"); scripts taking --ruby use
+#                     major.minor (default: every Ruby known: the table's and those
+#                     script/setup --source set up in the cache); scripts taking --ruby use
 #                     that instead
 # ZYL_VISTREL_BUILD   the build root: one CMake build per Ruby (<root>/<major.minor>)
 #                     and the assembled binaries with their loader (<root>/lib)
@@ -14,24 +15,42 @@ ZV_CACHE=${ZYL_VISTREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel}
 
 # --- The Windows Rubies: one row each ------------------------------------------------
 # Everything the scripts know of a Ruby is its row here; adding a Ruby is adding a row.
+# Every Ruby builds the same way from a release tarball (script/setup): Debian's orig
+# tarball of the row's source package, or one the user gave `script/setup --source`,
+# whose row that command remembers in $ZV_CACHE/rubies (read below, after the table).
 #   zv_ruby_row ABI PACKAGE DEBIAN_VERSION UPSTREAM SUITE MINITEST [BUILD...]
+#   zv_ruby_row ABI TARBALL - UPSTREAM release MINITEST [BUILD...]
 # ABI             major.minor: the name of its build, its binary's folder and --ruby
 # PACKAGE DEBIAN_VERSION SUITE
 #                 Debian's source package, its version and the Debian suite that serves it
-# UPSTREAM        Ruby's own version (its orig tarball's, and RUBY_VERSION)
+# TARBALL         (SUITE "release") the release tarball's file name in $ZV_CACHE/src
+# UPSTREAM        Ruby's own version (its tarball's top folder ruby-UPSTREAM/, and
+#                 RUBY_VERSION)
 # MINITEST        the minitest its tests run with: NAME-VERSION, bundled with this Ruby, or
 #                 NAME-VERSION@ABI, unpacked from that other Ruby's source into the cache
 # BUILD           how its cross-build (script/setup) goes: configure=VAR=VALUE for
 #                 configure, make=VAR=VALUE for every make (install included),
 #                 install=VAR=VALUE for make install alone, make-first=TARGET made before
 #                 the rest; each may come more than once
+# A later row of the same ABI takes the earlier one's place; ZV_KNOWN_RUBIES lists the
+# ABIs in version order.
 ZV_KNOWN_RUBIES=
 declare -A ZV_ROW_PACKAGE ZV_ROW_DEB_VERSION ZV_ROW_UPSTREAM ZV_ROW_SUITE ZV_ROW_MINITEST ZV_ROW_BUILD
+declare -A ZV_ROW_TARBALL ZV_ROW_ID
 zv_ruby_row() {
   local abi=$1 item
-  ZV_KNOWN_RUBIES+="${ZV_KNOWN_RUBIES:+ }$abi"
+  [[ $abi =~ ^[0-9]+\.[0-9]+$ ]] || { echo "zv_ruby_row: '$abi' is no major.minor version" >&2; return 1; }
+  (($# >= 6)) || { echo "zv_ruby_row $abi: too few fields" >&2; return 1; }
+  ZV_KNOWN_RUBIES=$(printf '%s\n' $ZV_KNOWN_RUBIES "$abi" | sort -u -t. -k1,1n -k2,2n | tr '\n' ' ')
+  ZV_KNOWN_RUBIES=${ZV_KNOWN_RUBIES% }
   ZV_ROW_PACKAGE[$abi]=$2 ZV_ROW_DEB_VERSION[$abi]=$3 ZV_ROW_UPSTREAM[$abi]=$4 ZV_ROW_SUITE[$abi]=$5
   ZV_ROW_MINITEST[$abi]=$6 ZV_ROW_BUILD[$abi]=
+  # The tarball it builds from, and the name of its prefix in the cache.
+  if [[ $5 == release ]]; then
+    ZV_ROW_TARBALL[$abi]=$2 ZV_ROW_ID[$abi]=$4
+  else
+    ZV_ROW_TARBALL[$abi]=${2}_$4.orig.tar.xz ZV_ROW_ID[$abi]=$3
+  fi
   shift 6
   for item in "$@"; do
     [[ $item =~ ^(configure|make|install|make-first)=. ]] || { echo "zv_ruby_row $abi: what is '$item'?" >&2; return 1; }
@@ -57,12 +76,27 @@ zv_ruby_row 3.1 ruby3.1 3.1.2-7+deb12u1 3.1.2 bookworm minitest-5.15.0 \
 # libssp-0.dll.
 zv_ruby_row 3.3 ruby3.3 3.3.8-2 3.3.8 trixie minitest-5.20.0 \
   configure=debugflags=-g0 configure=stack_protector=no install=HAVE_BASERUBY=no
+# 3.4, the newest: Debian carries it in experimental alone, and only 3.4.5's files were
+# in its pool. Its orig tarball is the release tarball; it builds as 3.3 does, but its
+# configure looks for clock_gettime in the C library (3.3's took win32.c's own for
+# granted), and with none there process.c does not compile: mingw-w64 has it in
+# winpthreads, linked in statically, so the Ruby DLL imports no further DLL.
+zv_ruby_row 3.4 ruby3.4 3.4.5-1~exp1 3.4.5 experimental minitest-5.25.4 \
+  configure=debugflags=-g0 configure=stack_protector=no configure=LIBS=-l:libwinpthread.a \
+  install=HAVE_BASERUBY=no
+
+# The Rubies script/setup --source set up from release tarballs (in this cache).
+ZV_RUBY_ROWS_FILE=$ZV_CACHE/rubies
+# shellcheck source=/dev/null
+[ ! -f "$ZV_RUBY_ROWS_FILE" ] || source "$ZV_RUBY_ROWS_FILE"
 
 # Whether ABI is a Ruby of the table.
 zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
 
 # Makes one of the Rubies the current one, from its row: sets ZV_RUBY (major.minor),
-# ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_PREFIX,
+# ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_TARBALL
+# (the tarball it builds from), ZV_RUBY_ID (the name of its build: Debian's version, or
+# Ruby's for a release tarball), ZV_RUBY_PREFIX,
 # ZV_RUBY_EXE, ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
 # ZV_MINITEST_FROM (the Ruby whose source gives it, or empty: bundled), ZV_MINITEST_LIB,
 # and the arrays ZV_RUBY_CONFIGURE_VARS, ZV_RUBY_MAKE_VARS, ZV_RUBY_INSTALL_VARS and
@@ -72,7 +106,8 @@ zv_use_ruby() {
   ZV_RUBY=$1
   ZV_RUBY_PACKAGE=${ZV_ROW_PACKAGE[$1]} ZV_RUBY_DEB_VERSION=${ZV_ROW_DEB_VERSION[$1]}
   ZV_RUBY_UPSTREAM=${ZV_ROW_UPSTREAM[$1]} ZV_RUBY_SUITE=${ZV_ROW_SUITE[$1]}
-  ZV_RUBY_PREFIX=$ZV_CACHE/ruby-$ZV_RUBY_DEB_VERSION
+  ZV_RUBY_TARBALL=$ZV_CACHE/src/${ZV_ROW_TARBALL[$1]} ZV_RUBY_ID=${ZV_ROW_ID[$1]}
+  ZV_RUBY_PREFIX=$ZV_CACHE/ruby-$ZV_RUBY_ID
   ZV_RUBY_EXE=$ZV_RUBY_PREFIX/bin/ruby.exe
   ZV_RUBY_BUILD=$ZV_BUILD/$ZV_RUBY
   ZV_MINITEST=${ZV_ROW_MINITEST[$1]%@*} ZV_MINITEST_FROM=

@@ -29,7 +29,9 @@ class LoaderTest < Minitest::Test
   end
 
   def test_the_library_it_loaded_is_started_in_the_host
-    assert_equal (Api::SUBMODULES + [:VERSION]).sort, Zyl::Vistrel.constants.sort
+    assert_equal (Api::SUBMODULES + %i[VERSION LOADED_FROM]).sort, Zyl::Vistrel.constants.sort
+    assert_equal LIB, Zyl::Vistrel::LOADED_FROM
+    assert Zyl::Vistrel::LOADED_FROM.frozen?
     assert_equal "hangul", Zyl::Vistrel::Keyboard.get_key_name(0x15)
     observer = Observers::Recorder.new(:o, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)
@@ -55,11 +57,12 @@ class LoaderTest < Minitest::Test
   end
 
   def test_without_a_binary_for_this_ruby_it_names_this_ruby_and_the_versions_it_has
-    with_package(binaries: %w[10.1 2.6 latest 3.4 1.9], empty: [ABI, "4.0"]) do |loader, folder|
+    # Versions no Ruby here runs (9.8 sorts before 10.1 by number, after it as text).
+    with_package(binaries: %w[10.1 2.6 latest 9.8 1.9], empty: [ABI, "4.0"]) do |loader, folder|
       before = binaries_loaded
       assert_raises_with(LoadError,
                          "Zyl::Vistrel has no binary for Ruby #{RUBY_VERSION} (#{RUBY_PLATFORM}) " \
-                         "in #{folder}; it has binaries for Ruby 1.9, 2.6, 3.4, 10.1") do
+                         "in #{folder}; it has binaries for Ruby 1.9, 2.6, 9.8, 10.1") do
         require loader
       end
       assert_equal before, binaries_loaded

@@ -158,7 +158,7 @@ class ShortcutMapTest < Minitest::Test
       "language handler" => [["Ctrl+C\tEdit/Copy"], IOError.new("no strings file"), "17", /no strings file/],
       "a shortcut that is no text" => [["Ctrl+N\tFile/New", 42], {}, "17", /Integer into String/],
       "dictionary" => [["Ctrl+C\tEdit/Copy"], failing_dictionary, "17", /lookup failed/],
-      "dictionary without index" => [["Ctrl+C\tEdit/Copy"], {}, "13.0.1", /undefined method `index'/, :key],
+      "dictionary without index" => [["Ctrl+C\tEdit/Copy"], {}, "13.0.1", /undefined method [`']index'/, :key],
     }
     broken.each do |what, (shortcuts, strings, version, reported, lookup)|
       map_for(["Ctrl+C\tEdit/Copy"])
