@@ -133,7 +133,7 @@ module Collector
 
     # Not inside a call into the library or the simulator: an observer's method runs
     # inside a window procedure there, and Ruby cannot compact safely inside one (see
-    # the README's Reliability section). The compaction waits for the next call from
+    # docs/MAINTAINING.md, Reliability). The compaction waits for the next call from
     # outside.
     def compact_if_pending
       compact if @pending && outside_calls?
@@ -178,7 +178,7 @@ module Collector
 
     # GC.stress alone: a collection that also compacts (GC.auto_compact) would do so
     # inside the window procedures, and there Ruby cannot work its compaction's read
-    # barrier (see the README's Reliability section).
+    # barrier (see docs/MAINTAINING.md, Reliability).
     def start_stress
       @stressed_tests += 1
       @stress_start = GC.count
