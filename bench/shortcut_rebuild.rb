@@ -5,6 +5,7 @@
 # 20,000-entry Hash outgrows, a bare pass over it takes far more than twice as long as
 # over 10,000 entries, and a rebuild can grow no less than the pass it contains.
 require "host"
+require "zyl_insides"
 
 ITEMS = 1_000
 SHORTCUTS = 500

@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 require "other_process"
 
 # find_window_by_caption searches the host process's top-level windows only. Another

@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 require "observers"
 
 HostSim.start(version: "17.3.116", containers: [1, 1, 0, 0])

@@ -1,3 +1,4 @@
+require "zyl_insides"
 require "observers"
 
 # What start-up records of the host's windows, for any host generation. A test class

@@ -1,3 +1,4 @@
+require "zyl_insides"
 require "observers"
 
 # The status and scenes bar commands, for any host generation: each command's result,
