@@ -10,7 +10,7 @@ namespace {
 // send_window_pos_changed(window, flags) -> the LRESULT. A WM_WINDOWPOSCHANGED whose
 // WINDOWPOS gives the window's place as it is (in its parent's client coordinates) and
 // the given SWP_ flags, without moving, showing or hiding it.
-VALUE rb_send_window_pos_changed(VALUE, VALUE window, VALUE flags) {
+VALUE sim_send_window_pos_changed(VALUE, VALUE window, VALUE flags) {
   HWND target = window_arg(window);
   UINT swp = to_uint32(flags);
   RECT r = {};
@@ -22,7 +22,7 @@ VALUE rb_send_window_pos_changed(VALUE, VALUE window, VALUE flags) {
 
 // tab_rect(tabs, index) -> [left, top, right, bottom] in the tab control's client
 // coordinates (TCM_GETITEMRECT); nil when it has no such tab.
-VALUE rb_tab_rect(VALUE, VALUE tabs, VALUE index) {
+VALUE sim_tab_rect(VALUE, VALUE tabs, VALUE index) {
   HWND window = window_arg(tabs);
   WPARAM tab = static_cast<WPARAM>(to_int32(index));
   RECT r = {};
@@ -31,7 +31,7 @@ VALUE rb_tab_rect(VALUE, VALUE tabs, VALUE index) {
 }
 
 // insert_tab_ansi(tabs, index, text) -> the index TCM_INSERTITEMA gave (-1 on failure).
-VALUE rb_insert_tab_ansi(VALUE, VALUE tabs, VALUE index, VALUE text) {
+VALUE sim_insert_tab_ansi(VALUE, VALUE tabs, VALUE index, VALUE text) {
   HWND window = window_arg(tabs);
   int position = to_int32(index);
   StringValueCStr(text);
@@ -45,7 +45,7 @@ VALUE rb_insert_tab_ansi(VALUE, VALUE tabs, VALUE index, VALUE text) {
 }
 
 // tab_highlighted?(tabs, index): the tab's TCIS_HIGHLIGHTED state (TCM_GETITEMW).
-VALUE rb_tab_highlighted(VALUE, VALUE tabs, VALUE index) {
+VALUE sim_tab_highlighted(VALUE, VALUE tabs, VALUE index) {
   HWND window = window_arg(tabs);
   WPARAM tab = static_cast<WPARAM>(to_int32(index));
   TCITEMW item = {};
@@ -59,10 +59,10 @@ VALUE rb_tab_highlighted(VALUE, VALUE tabs, VALUE index) {
 
 void define_bar_messages(VALUE module) {
   rb_define_module_function(module, "send_window_pos_changed",
-                            RUBY_METHOD_FUNC(rb_send_window_pos_changed), 2);
-  rb_define_module_function(module, "tab_rect", RUBY_METHOD_FUNC(rb_tab_rect), 2);
-  rb_define_module_function(module, "insert_tab_ansi", RUBY_METHOD_FUNC(rb_insert_tab_ansi), 3);
-  rb_define_module_function(module, "tab_highlighted?", RUBY_METHOD_FUNC(rb_tab_highlighted), 2);
+                            RUBY_METHOD_FUNC(sim_send_window_pos_changed), 2);
+  rb_define_module_function(module, "tab_rect", RUBY_METHOD_FUNC(sim_tab_rect), 2);
+  rb_define_module_function(module, "insert_tab_ansi", RUBY_METHOD_FUNC(sim_insert_tab_ansi), 3);
+  rb_define_module_function(module, "tab_highlighted?", RUBY_METHOD_FUNC(sim_tab_highlighted), 2);
 }
 
 }  // namespace host_sim

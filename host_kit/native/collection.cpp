@@ -8,7 +8,7 @@ namespace {
 
 // Zeroes the stack below the caller's frame, where the native calls of the caller's
 // Ruby code ran; call it from the same Ruby method, just before GC.start.
-VALUE rb_clear_machine_stack(VALUE) {
+VALUE sim_clear_machine_stack(VALUE) {
   volatile VALUE area[8 * 1024];
   for (volatile VALUE& word : area) word = 0;
   return Qnil;
@@ -17,7 +17,7 @@ VALUE rb_clear_machine_stack(VALUE) {
 }  // namespace
 
 void define_collection(VALUE module) {
-  rb_define_module_function(module, "clear_machine_stack", RUBY_METHOD_FUNC(rb_clear_machine_stack), 0);
+  rb_define_module_function(module, "clear_machine_stack", RUBY_METHOD_FUNC(sim_clear_machine_stack), 0);
 }
 
 }  // namespace host_sim

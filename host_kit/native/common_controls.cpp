@@ -32,7 +32,7 @@ HWND create_control(HWND parent, const wchar_t* class_name, DWORD style, Dock do
 namespace {
 
 // create_control(parent, class_name, style, dock, thickness): `style` adds to WS_CHILD.
-VALUE rb_create_control(VALUE, VALUE parent, VALUE class_name, VALUE style, VALUE dock,
+VALUE sim_create_control(VALUE, VALUE parent, VALUE class_name, VALUE style, VALUE dock,
                         VALUE thickness) {
   HWND parent_window = window_arg(parent);
   DWORD bits = to_uint32(style);
@@ -45,7 +45,7 @@ VALUE rb_create_control(VALUE, VALUE parent, VALUE class_name, VALUE style, VALU
 }
 
 // insert_tab(tabs, index, text) -> the index TCM_INSERTITEMW gave (-1 on failure).
-VALUE rb_insert_tab(VALUE, VALUE tabs, VALUE index, VALUE text) {
+VALUE sim_insert_tab(VALUE, VALUE tabs, VALUE index, VALUE text) {
   HWND window = window_arg(tabs);
   int position = to_int32(index);
   VALUE wide = wide_string(text);
@@ -59,7 +59,7 @@ VALUE rb_insert_tab(VALUE, VALUE tabs, VALUE index, VALUE text) {
 }
 
 // The tabs' texts, read back with TCM_GETITEMW.
-VALUE rb_tab_texts(VALUE, VALUE tabs) {
+VALUE sim_tab_texts(VALUE, VALUE tabs) {
   HWND window = window_arg(tabs);
   VALUE texts = rb_ary_new();
   LRESULT count = SendMessageW(window, TCM_GETITEMCOUNT, 0, 0);
@@ -82,9 +82,9 @@ VALUE rb_tab_texts(VALUE, VALUE tabs) {
 }  // namespace
 
 void define_common_controls(VALUE module) {
-  rb_define_module_function(module, "create_control", RUBY_METHOD_FUNC(rb_create_control), 5);
-  rb_define_module_function(module, "insert_tab", RUBY_METHOD_FUNC(rb_insert_tab), 3);
-  rb_define_module_function(module, "tab_texts", RUBY_METHOD_FUNC(rb_tab_texts), 1);
+  rb_define_module_function(module, "create_control", RUBY_METHOD_FUNC(sim_create_control), 5);
+  rb_define_module_function(module, "insert_tab", RUBY_METHOD_FUNC(sim_insert_tab), 3);
+  rb_define_module_function(module, "tab_texts", RUBY_METHOD_FUNC(sim_tab_texts), 1);
 }
 
 }  // namespace host_sim

@@ -16,7 +16,7 @@ VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
 // {length:, flags:, show_cmd:, min_position: [x, y], max_position: [x, y],
 //  normal_rect: [left, top, right, bottom]}; nil when the call fails.
-VALUE rb_placement(VALUE, VALUE window) {
+VALUE sim_placement(VALUE, VALUE window) {
   WINDOWPLACEMENT p = {};
   p.length = sizeof p;
   if (!GetWindowPlacement(window_arg(window), &p)) return Qnil;
@@ -30,8 +30,8 @@ VALUE rb_placement(VALUE, VALUE window) {
   return result;
 }
 
-VALUE rb_iconic(VALUE, VALUE window) { return IsIconic(window_arg(window)) ? Qtrue : Qfalse; }
-VALUE rb_zoomed(VALUE, VALUE window) { return IsZoomed(window_arg(window)) ? Qtrue : Qfalse; }
+VALUE sim_iconic(VALUE, VALUE window) { return IsIconic(window_arg(window)) ? Qtrue : Qfalse; }
+VALUE sim_zoomed(VALUE, VALUE window) { return IsZoomed(window_arg(window)) ? Qtrue : Qfalse; }
 
 BOOL CALLBACK collect_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
   MONITORINFO info = {};
@@ -47,21 +47,21 @@ BOOL CALLBACK collect_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
 }
 
 // Every monitor as {rect:, work:, primary:}, in EnumDisplayMonitors order.
-VALUE rb_monitors(VALUE) {
+VALUE sim_monitors(VALUE) {
   VALUE list = rb_ary_new();
   EnumDisplayMonitors(nullptr, nullptr, collect_monitor, static_cast<LPARAM>(list));
   return list;
 }
 
 // [SM_CXSCREEN, SM_CYSCREEN]: the primary screen.
-VALUE rb_screen_size(VALUE) {
+VALUE sim_screen_size(VALUE) {
   return rb_ary_new3(2, INT2NUM(GetSystemMetrics(SM_CXSCREEN)),
                      INT2NUM(GetSystemMetrics(SM_CYSCREEN)));
 }
 
 // Fills the whole client area, children's parts included, with a colour (0xBBGGRR);
 // client_pixel (utility_windows.cpp) reads it back.
-VALUE rb_fill_client(VALUE, VALUE window, VALUE colour) {
+VALUE sim_fill_client(VALUE, VALUE window, VALUE colour) {
   HWND target = window_arg(window);
   COLORREF value = to_uint32(colour);
   RECT r;
@@ -77,12 +77,12 @@ VALUE rb_fill_client(VALUE, VALUE window, VALUE colour) {
 }  // namespace
 
 void define_frame_placement(VALUE module) {
-  rb_define_module_function(module, "placement", RUBY_METHOD_FUNC(rb_placement), 1);
-  rb_define_module_function(module, "iconic?", RUBY_METHOD_FUNC(rb_iconic), 1);
-  rb_define_module_function(module, "zoomed?", RUBY_METHOD_FUNC(rb_zoomed), 1);
-  rb_define_module_function(module, "monitors", RUBY_METHOD_FUNC(rb_monitors), 0);
-  rb_define_module_function(module, "screen_size", RUBY_METHOD_FUNC(rb_screen_size), 0);
-  rb_define_module_function(module, "fill_client", RUBY_METHOD_FUNC(rb_fill_client), 2);
+  rb_define_module_function(module, "placement", RUBY_METHOD_FUNC(sim_placement), 1);
+  rb_define_module_function(module, "iconic?", RUBY_METHOD_FUNC(sim_iconic), 1);
+  rb_define_module_function(module, "zoomed?", RUBY_METHOD_FUNC(sim_zoomed), 1);
+  rb_define_module_function(module, "monitors", RUBY_METHOD_FUNC(sim_monitors), 0);
+  rb_define_module_function(module, "screen_size", RUBY_METHOD_FUNC(sim_screen_size), 0);
+  rb_define_module_function(module, "fill_client", RUBY_METHOD_FUNC(sim_fill_client), 2);
 }
 
 }  // namespace host_sim

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ruby_values.h"
+#include "subclass.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@ namespace host_sim {
 namespace {
 
 // The thread's key state byte of one key: 0x80 down, 0x01 toggled.
-VALUE rb_set_key_state(VALUE, VALUE vk, VALUE value) {
+VALUE sim_set_key_state(VALUE, VALUE vk, VALUE value) {
   int code = to_int32(vk), bits = to_int32(value);
   BYTE state[256];
   GetKeyboardState(state);
@@ -14,15 +14,15 @@ VALUE rb_set_key_state(VALUE, VALUE vk, VALUE value) {
   return Qnil;
 }
 
-VALUE rb_set_key_down(VALUE module, VALUE vk, VALUE down) {
-  return rb_set_key_state(module, vk, INT2FIX(RTEST(down) ? 0x80 : 0));
+VALUE sim_set_key_down(VALUE module, VALUE vk, VALUE down) {
+  return sim_set_key_state(module, vk, INT2FIX(RTEST(down) ? 0x80 : 0));
 }
 
 }  // namespace
 
 void define_keyboard(VALUE module) {
-  rb_define_module_function(module, "set_key_down", RUBY_METHOD_FUNC(rb_set_key_down), 2);
-  rb_define_module_function(module, "set_key_state", RUBY_METHOD_FUNC(rb_set_key_state), 2);
+  rb_define_module_function(module, "set_key_down", RUBY_METHOD_FUNC(sim_set_key_down), 2);
+  rb_define_module_function(module, "set_key_state", RUBY_METHOD_FUNC(sim_set_key_state), 2);
 }
 
 }  // namespace host_sim

@@ -82,7 +82,7 @@ void toggle_host_dialogs() {
 }
 
 // create_top_level(class_name, caption, style, ex_style, owner): hidden until shown.
-VALUE rb_create_top_level(VALUE, VALUE class_name, VALUE caption, VALUE style, VALUE ex_style,
+VALUE sim_create_top_level(VALUE, VALUE class_name, VALUE caption, VALUE style, VALUE ex_style,
                           VALUE owner) {
   DWORD bits = to_uint32(style) & ~WS_VISIBLE;
   DWORD ex_bits = to_uint32(ex_style);
@@ -99,7 +99,7 @@ VALUE rb_create_top_level(VALUE, VALUE class_name, VALUE caption, VALUE style, V
 // create_dialog_box(caption, parent, style): a modeless dialog box of the class
 // "#32770", hidden until shown; top-level and owned by `parent` unless `style` has
 // WS_CHILD. Recorded from its creation on.
-VALUE rb_create_dialog_box(VALUE, VALUE caption, VALUE parent, VALUE style) {
+VALUE sim_create_dialog_box(VALUE, VALUE caption, VALUE parent, VALUE style) {
   HWND parent_window = window_arg(parent);
   DWORD bits = to_uint32(style) & ~WS_VISIBLE;
   VALUE title = wide_string(caption);
@@ -113,12 +113,12 @@ VALUE rb_create_dialog_box(VALUE, VALUE caption, VALUE parent, VALUE style) {
 }
 
 // join_host_dialogs(window): the toggle switches the window from now on.
-VALUE rb_join_host_dialogs(VALUE, VALUE window) {
+VALUE sim_join_host_dialogs(VALUE, VALUE window) {
   host_dialogs.insert(window_arg(window));
   return Qnil;
 }
 
-VALUE rb_host_dialogs_hidden(VALUE) { return host_dialogs_hidden ? Qtrue : Qfalse; }
+VALUE sim_host_dialogs_hidden(VALUE) { return host_dialogs_hidden ? Qtrue : Qfalse; }
 
 }  // namespace
 
@@ -128,10 +128,10 @@ void run_frame_command(WORD command) {
 
 void define_loose_windows(VALUE module) {
   rb_define_const(module, "TOGGLE_DIALOGS_COMMAND", UINT2NUM(kToggleDialogsCommand));
-  rb_define_module_function(module, "create_top_level", RUBY_METHOD_FUNC(rb_create_top_level), 5);
-  rb_define_module_function(module, "create_dialog_box", RUBY_METHOD_FUNC(rb_create_dialog_box), 3);
-  rb_define_module_function(module, "join_host_dialogs", RUBY_METHOD_FUNC(rb_join_host_dialogs), 1);
-  rb_define_module_function(module, "host_dialogs_hidden?", RUBY_METHOD_FUNC(rb_host_dialogs_hidden),
+  rb_define_module_function(module, "create_top_level", RUBY_METHOD_FUNC(sim_create_top_level), 5);
+  rb_define_module_function(module, "create_dialog_box", RUBY_METHOD_FUNC(sim_create_dialog_box), 3);
+  rb_define_module_function(module, "join_host_dialogs", RUBY_METHOD_FUNC(sim_join_host_dialogs), 1);
+  rb_define_module_function(module, "host_dialogs_hidden?", RUBY_METHOD_FUNC(sim_host_dialogs_hidden),
                             0);
 }
 

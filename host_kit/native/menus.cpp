@@ -79,8 +79,8 @@ HMENU build_menu(VALUE description, bool popup) {
 
 namespace {
 
-VALUE rb_build_menu(VALUE, VALUE description) { return from_handle(build_menu(description, false)); }
-VALUE rb_build_popup_menu(VALUE, VALUE description) { return from_handle(build_menu(description, true)); }
+VALUE sim_build_menu(VALUE, VALUE description) { return from_handle(build_menu(description, false)); }
+VALUE sim_build_popup_menu(VALUE, VALUE description) { return from_handle(build_menu(description, true)); }
 
 VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
@@ -122,11 +122,11 @@ VALUE menu_items(HMENU menu) {
   return items;
 }
 
-VALUE rb_menu_items(VALUE, VALUE menu) {
+VALUE sim_menu_items(VALUE, VALUE menu) {
   return menu_items(menu_arg(menu));
 }
 
-VALUE rb_destroy_menu(VALUE, VALUE menu) {
+VALUE sim_destroy_menu(VALUE, VALUE menu) {
   return from_bool(DestroyMenu(menu_arg(menu)) != 0);
 }
 
@@ -166,7 +166,7 @@ void CALLBACK end_tracking(HWND, UINT, UINT_PTR timer, DWORD) {
 // loop (from a thread timer, which the loop dispatches). Returns
 // {result:, ran:, timed_out:, command:} once the loop has ended; an exception of the
 // block is raised again after that.
-VALUE rb_track_popup_menu(VALUE, VALUE menu, VALUE owner) {
+VALUE sim_track_popup_menu(VALUE, VALUE menu, VALUE owner) {
   VALUE block = rb_block_proc();
   HMENU popup = menu_arg(menu);
   HWND window = window_arg(owner);
@@ -191,11 +191,11 @@ VALUE rb_track_popup_menu(VALUE, VALUE menu, VALUE owner) {
 }  // namespace
 
 void define_menus(VALUE module) {
-  rb_define_module_function(module, "build_menu", RUBY_METHOD_FUNC(rb_build_menu), 1);
-  rb_define_module_function(module, "build_popup_menu", RUBY_METHOD_FUNC(rb_build_popup_menu), 1);
-  rb_define_module_function(module, "destroy_menu", RUBY_METHOD_FUNC(rb_destroy_menu), 1);
-  rb_define_module_function(module, "track_popup_menu", RUBY_METHOD_FUNC(rb_track_popup_menu), 2);
-  rb_define_module_function(module, "menu_items", RUBY_METHOD_FUNC(rb_menu_items), 1);
+  rb_define_module_function(module, "build_menu", RUBY_METHOD_FUNC(sim_build_menu), 1);
+  rb_define_module_function(module, "build_popup_menu", RUBY_METHOD_FUNC(sim_build_popup_menu), 1);
+  rb_define_module_function(module, "destroy_menu", RUBY_METHOD_FUNC(sim_destroy_menu), 1);
+  rb_define_module_function(module, "track_popup_menu", RUBY_METHOD_FUNC(sim_track_popup_menu), 2);
+  rb_define_module_function(module, "menu_items", RUBY_METHOD_FUNC(sim_menu_items), 1);
 }
 
 }  // namespace host_sim

@@ -79,7 +79,7 @@ void send(const LoadMessage& m) {
 
 // send_cycle(messages, times) -> the number of messages sent: the whole list, in
 // order, `times` times. Everything is read before the first message goes.
-VALUE rb_send_cycle(VALUE, VALUE messages, VALUE times) {
+VALUE sim_send_cycle(VALUE, VALUE messages, VALUE times) {
   Check_Type(messages, T_ARRAY);
   long count = RARRAY_LEN(messages);
   long rounds = NUM2LONG(times);
@@ -93,32 +93,22 @@ VALUE rb_send_cycle(VALUE, VALUE messages, VALUE times) {
 }
 
 // Someone else's subclass, with nothing kept once its window is gone.
-std::map<HWND, WNDPROC> passed_on;
-
 LRESULT CALLBACK pass_through_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-  auto next = passed_on.find(window);
-  if (next == passed_on.end()) return DefWindowProcW(window, msg, wparam, lparam);
-  WNDPROC proc = next->second;
-  if (msg == WM_NCDESTROY) passed_on.erase(next);
-  return CallWindowProcW(proc, window, msg, wparam, lparam);
+  return pass_on(pass_through_proc, window, msg, wparam, lparam);
 }
 
 // subclass_over(window): puts the pass-through subclass over the window's procedure;
 // false when the window has it already.
-VALUE rb_subclass_over(VALUE, VALUE window) {
-  HWND target = window_arg(window);
-  if (passed_on.count(target)) return Qfalse;
-  passed_on[target] = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(target, GWLP_WNDPROC));
-  SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pass_through_proc));
-  return Qtrue;
+VALUE sim_subclass_over(VALUE, VALUE window) {
+  return from_bool(subclass_window(window_arg(window), pass_through_proc));
 }
 
 }  // namespace
 
 void define_message_load(VALUE module) {
   VALUE load = rb_define_module_under(module, "Load");
-  rb_define_module_function(load, "send_cycle", RUBY_METHOD_FUNC(rb_send_cycle), 2);
-  rb_define_module_function(load, "subclass_over", RUBY_METHOD_FUNC(rb_subclass_over), 1);
+  rb_define_module_function(load, "send_cycle", RUBY_METHOD_FUNC(sim_send_cycle), 2);
+  rb_define_module_function(load, "subclass_over", RUBY_METHOD_FUNC(sim_subclass_over), 1);
 }
 
 }  // namespace host_sim

@@ -6,43 +6,33 @@
 namespace host_sim {
 namespace {
 
-std::map<HWND, WNDPROC> replaced;
 std::map<HWND, std::vector<UINT>> seen;
 
 LRESULT CALLBACK other_subclass_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   seen[window].push_back(msg);
-  auto next = replaced.find(window);
-  if (next == replaced.end()) return DefWindowProcW(window, msg, wparam, lparam);
-  WNDPROC proc = next->second;
-  if (msg == WM_NCDESTROY) replaced.erase(next);
-  return CallWindowProcW(proc, window, msg, wparam, lparam);
+  return pass_on(other_subclass_proc, window, msg, wparam, lparam);
 }
 
 // subclass_window(window) -> the procedure it replaced, as an Integer. A window takes
 // this subclass once.
-VALUE rb_subclass_window(VALUE, VALUE window) {
+VALUE sim_subclass_window(VALUE, VALUE window) {
   HWND target = window_arg(window);
-  if (replaced.count(target)) rb_raise(rb_eArgError, "the window has this subclass already");
-  WNDPROC previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(target, GWLP_WNDPROC));
-  replaced[target] = previous;
+  if (has_subclass(target, other_subclass_proc)) {
+    rb_raise(rb_eArgError, "the window has this subclass already");
+  }
   seen[target].clear();
-  SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(other_subclass_proc));
-  return rb_ull2inum(reinterpret_cast<uintptr_t>(previous));
+  subclass_window(target, other_subclass_proc);
+  return rb_ull2inum(reinterpret_cast<uintptr_t>(replaced_procedure(target, other_subclass_proc)));
 }
 
 // unsubclass_window(window): puts back the procedure it replaced, whatever sits on the
 // window now, as a subclass that knows nothing of later ones does. Whether it had one.
-VALUE rb_unsubclass_window(VALUE, VALUE window) {
-  HWND target = window_arg(window);
-  auto entry = replaced.find(target);
-  if (entry == replaced.end()) return Qfalse;
-  SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entry->second));
-  replaced.erase(entry);
-  return Qtrue;
+VALUE sim_unsubclass_window(VALUE, VALUE window) {
+  return from_bool(unsubclass_window(window_arg(window), other_subclass_proc));
 }
 
 // The message numbers that reached the subclass, also after the window is gone.
-VALUE rb_subclass_messages(VALUE, VALUE window) {
+VALUE sim_subclass_messages(VALUE, VALUE window) {
   VALUE result = rb_ary_new();
   auto log = seen.find(window_arg(window));
   if (log == seen.end()) return result;
@@ -50,14 +40,14 @@ VALUE rb_subclass_messages(VALUE, VALUE window) {
   return result;
 }
 
-VALUE rb_clear_subclass_messages(VALUE, VALUE window) {
+VALUE sim_clear_subclass_messages(VALUE, VALUE window) {
   seen.erase(window_arg(window));
   return Qnil;
 }
 
 // call_window_proc(procedure, window, msg, wparam, lparam) -> the result, signed: a
 // procedure called for a window it may not be on, as a subclass that kept it does.
-VALUE rb_call_window_proc(VALUE, VALUE procedure, VALUE window, VALUE msg, VALUE wparam,
+VALUE sim_call_window_proc(VALUE, VALUE procedure, VALUE window, VALUE msg, VALUE wparam,
                           VALUE lparam) {
   WNDPROC proc = reinterpret_cast<WNDPROC>(static_cast<uintptr_t>(NUM2ULL(procedure)));
   HWND target = window_arg(window);
@@ -67,20 +57,20 @@ VALUE rb_call_window_proc(VALUE, VALUE procedure, VALUE window, VALUE msg, VALUE
   return rb_ll2inum(CallWindowProcW(proc, target, message, w, l));
 }
 
-VALUE rb_window_procedure(VALUE, VALUE window) {
+VALUE sim_window_procedure(VALUE, VALUE window) {
   return rb_ull2inum(static_cast<uintptr_t>(GetWindowLongPtrW(window_arg(window), GWLP_WNDPROC)));
 }
 
 }  // namespace
 
 void define_other_subclass(VALUE module) {
-  rb_define_module_function(module, "subclass_window", RUBY_METHOD_FUNC(rb_subclass_window), 1);
-  rb_define_module_function(module, "unsubclass_window", RUBY_METHOD_FUNC(rb_unsubclass_window), 1);
-  rb_define_module_function(module, "subclass_messages", RUBY_METHOD_FUNC(rb_subclass_messages), 1);
+  rb_define_module_function(module, "subclass_window", RUBY_METHOD_FUNC(sim_subclass_window), 1);
+  rb_define_module_function(module, "unsubclass_window", RUBY_METHOD_FUNC(sim_unsubclass_window), 1);
+  rb_define_module_function(module, "subclass_messages", RUBY_METHOD_FUNC(sim_subclass_messages), 1);
   rb_define_module_function(module, "clear_subclass_messages",
-                            RUBY_METHOD_FUNC(rb_clear_subclass_messages), 1);
-  rb_define_module_function(module, "window_procedure", RUBY_METHOD_FUNC(rb_window_procedure), 1);
-  rb_define_module_function(module, "call_window_proc", RUBY_METHOD_FUNC(rb_call_window_proc), 5);
+                            RUBY_METHOD_FUNC(sim_clear_subclass_messages), 1);
+  rb_define_module_function(module, "window_procedure", RUBY_METHOD_FUNC(sim_window_procedure), 1);
+  rb_define_module_function(module, "call_window_proc", RUBY_METHOD_FUNC(sim_call_window_proc), 5);
 }
 
 }  // namespace host_sim

@@ -11,7 +11,6 @@ namespace host_sim {
 namespace {
 
 struct Painting {
-  WNDPROC next;
   HBRUSH brush;
   std::wstring label;
 };
@@ -45,7 +44,7 @@ void draw_label(HWND window, HDC dc, const std::wstring& label) {
 
 LRESULT CALLBACK painting_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   auto entry = paintings.find(window);
-  if (entry == paintings.end()) return DefWindowProcW(window, msg, wparam, lparam);
+  if (entry == paintings.end()) return pass_on(painting_proc, window, msg, wparam, lparam);
   const Painting& painting = entry->second;
   switch (msg) {
     case WM_ERASEBKGND:
@@ -63,20 +62,18 @@ LRESULT CALLBACK painting_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lpar
       EndPaint(window, &ps);
       return 0;
     }
-    case WM_NCDESTROY: {
-      WNDPROC next = painting.next;
+    case WM_NCDESTROY:
       DeleteObject(painting.brush);
       paintings.erase(entry);
-      return CallWindowProcW(next, window, msg, wparam, lparam);
-    }
+      break;
   }
-  return CallWindowProcW(painting.next, window, msg, wparam, lparam);
+  return pass_on(painting_proc, window, msg, wparam, lparam);
 }
 
 // paint_window(window, color, label) -> whether the window is there to paint. `color`
 // is 0xRRGGBB; `label` may be empty. A window painted before takes the new colour and
 // label.
-VALUE rb_paint_window(VALUE, VALUE window, VALUE color, VALUE label) {
+VALUE sim_paint_window(VALUE, VALUE window, VALUE color, VALUE label) {
   HWND target = window_arg(window);
   uint32_t rgb = to_uint32(color);
   VALUE wide = wide_string(label);
@@ -89,9 +86,8 @@ VALUE rb_paint_window(VALUE, VALUE window, VALUE color, VALUE label) {
     entry->second.brush = brush;
     entry->second.label = wide_ptr(wide);
   } else {
-    WNDPROC next = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(target, GWLP_WNDPROC));
-    paintings[target] = Painting{next, brush, wide_ptr(wide)};
-    SetWindowLongPtrW(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(painting_proc));
+    paintings[target] = Painting{brush, wide_ptr(wide)};
+    subclass_window(target, painting_proc);
   }
   RB_GC_GUARD(wide);
   InvalidateRect(target, nullptr, TRUE);
@@ -101,7 +97,7 @@ VALUE rb_paint_window(VALUE, VALUE window, VALUE color, VALUE label) {
 }  // namespace
 
 void define_paint(VALUE module) {
-  rb_define_module_function(module, "paint_window", RUBY_METHOD_FUNC(rb_paint_window), 3);
+  rb_define_module_function(module, "paint_window", RUBY_METHOD_FUNC(sim_paint_window), 3);
 }
 
 }  // namespace host_sim

@@ -13,12 +13,12 @@ std::set<WORD> plugin_commands;
 
 
 // sub_menu(menu, position) -> the submenu at the position, or nil.
-VALUE rb_sub_menu(VALUE, VALUE menu, VALUE position) {
+VALUE sim_sub_menu(VALUE, VALUE menu, VALUE position) {
   return from_handle(GetSubMenu(menu_arg(menu), to_int32(position)));
 }
 
 // append_submenu(menu, text) -> the new, empty submenu.
-VALUE rb_append_submenu(VALUE, VALUE menu, VALUE text) {
+VALUE sim_append_submenu(VALUE, VALUE menu, VALUE text) {
   VALUE wide = wide_string(text);
   HMENU sub = CreatePopupMenu();
   if (!AppendMenuW(menu_arg(menu), MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), wide_ptr(wide))) {
@@ -31,7 +31,7 @@ VALUE rb_append_submenu(VALUE, VALUE menu, VALUE text) {
 
 // append_plugin_item(menu, text, id) -> whether the item was added; the frame runs it
 // from now on.
-VALUE rb_append_plugin_item(VALUE, VALUE menu, VALUE text, VALUE id) {
+VALUE sim_append_plugin_item(VALUE, VALUE menu, VALUE text, VALUE id) {
   VALUE wide = wide_string(text);
   WORD command = static_cast<WORD>(NUM2UINT(id));
   bool added = AppendMenuW(menu_arg(menu), MF_STRING, command, wide_ptr(wide)) != 0;
@@ -40,7 +40,7 @@ VALUE rb_append_plugin_item(VALUE, VALUE menu, VALUE text, VALUE id) {
   return from_bool(added);
 }
 
-VALUE rb_append_menu_separator(VALUE, VALUE menu) {
+VALUE sim_append_menu_separator(VALUE, VALUE menu) {
   return from_bool(AppendMenuW(menu_arg(menu), MF_SEPARATOR, 0, nullptr) != 0);
 }
 
@@ -60,10 +60,10 @@ void run_plugin_command(WORD command) {
 }
 
 void define_plugin_menus(VALUE module) {
-  rb_define_module_function(module, "sub_menu", RUBY_METHOD_FUNC(rb_sub_menu), 2);
-  rb_define_module_function(module, "append_submenu", RUBY_METHOD_FUNC(rb_append_submenu), 2);
-  rb_define_module_function(module, "append_plugin_item", RUBY_METHOD_FUNC(rb_append_plugin_item), 3);
-  rb_define_module_function(module, "append_menu_separator", RUBY_METHOD_FUNC(rb_append_menu_separator), 1);
+  rb_define_module_function(module, "sub_menu", RUBY_METHOD_FUNC(sim_sub_menu), 2);
+  rb_define_module_function(module, "append_submenu", RUBY_METHOD_FUNC(sim_append_submenu), 2);
+  rb_define_module_function(module, "append_plugin_item", RUBY_METHOD_FUNC(sim_append_plugin_item), 3);
+  rb_define_module_function(module, "append_menu_separator", RUBY_METHOD_FUNC(sim_append_menu_separator), 1);
 }
 
 }  // namespace host_sim

@@ -4,7 +4,7 @@ namespace host_sim {
 namespace {
 
 // Runs the thread's messages, timers included, for the given milliseconds.
-VALUE rb_pump(VALUE, VALUE milliseconds) {
+VALUE sim_pump(VALUE, VALUE milliseconds) {
   DWORD duration = static_cast<DWORD>(to_int32(milliseconds));
   DWORD start = GetTickCount();
   for (;;) {
@@ -23,7 +23,7 @@ VALUE rb_pump(VALUE, VALUE milliseconds) {
 }  // namespace
 
 void define_pump(VALUE module) {
-  rb_define_module_function(module, "pump", RUBY_METHOD_FUNC(rb_pump), 1);
+  rb_define_module_function(module, "pump", RUBY_METHOD_FUNC(sim_pump), 1);
 }
 
 }  // namespace host_sim

@@ -8,20 +8,14 @@ namespace {
 
 std::map<HWND, std::vector<Message>> logs;
 std::map<HWND, std::vector<StyleChange>> style_logs;
-// The procedure that was in place when the recorder was put in front of it.
-std::map<HWND, WNDPROC> foreign_procs;
-
 LRESULT CALLBACK foreign_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   record_message(window, msg, wparam, lparam);
-  auto saved = foreign_procs.find(window);
-  WNDPROC next = saved != foreign_procs.end() ? saved->second : DefWindowProcW;
-  LRESULT result = CallWindowProcW(next, window, msg, wparam, lparam);
+  LRESULT result = pass_on(foreign_window_proc, window, msg, wparam, lparam);
   switch (msg) {
     case WM_SIZE:
       lay_out_children(window);
       break;
     case WM_NCDESTROY:
-      foreign_procs.erase(window);
       forget_window(window);
       clear_dock(window);
       break;
@@ -49,14 +43,13 @@ void forget_window(HWND window) {
 
 void record_foreign_window(HWND window) {
   logs[window];
-  foreign_procs[window] = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(foreign_window_proc));
+  subclass_window(window, foreign_window_proc);
 }
 
 namespace {
 
 // [[msg, wparam, lparam], ...]: wparam unsigned, lparam signed.
-VALUE rb_messages(VALUE, VALUE window) {
+VALUE sim_messages(VALUE, VALUE window) {
   VALUE result = rb_ary_new();
   auto log = logs.find(window_arg(window));
   if (log == logs.end()) return result;
@@ -72,7 +65,7 @@ VALUE rb_messages(VALUE, VALUE window) {
 // [[which, old style, new style], ...] of the style changes asked of a window of the
 // simulator's classes since its messages were cleared: which is GWL_STYLE (-16) or
 // GWL_EXSTYLE (-20), the new style what the caller of SetWindowLongPtrW gave.
-VALUE rb_style_changes(VALUE, VALUE window) {
+VALUE sim_style_changes(VALUE, VALUE window) {
   VALUE result = rb_ary_new();
   auto log = style_logs.find(window_arg(window));
   if (log == style_logs.end()) return result;
@@ -83,24 +76,24 @@ VALUE rb_style_changes(VALUE, VALUE window) {
   return result;
 }
 
-VALUE rb_clear_messages(VALUE, VALUE window) {
+VALUE sim_clear_messages(VALUE, VALUE window) {
   auto log = logs.find(window_arg(window));
   if (log != logs.end()) log->second.clear();
   style_logs.erase(window_arg(window));
   return Qnil;
 }
 
-VALUE rb_recorded(VALUE, VALUE window) {
+VALUE sim_recorded(VALUE, VALUE window) {
   return logs.count(window_arg(window)) ? Qtrue : Qfalse;
 }
 
 }  // namespace
 
 void define_recording(VALUE module) {
-  rb_define_module_function(module, "messages", RUBY_METHOD_FUNC(rb_messages), 1);
-  rb_define_module_function(module, "clear_messages", RUBY_METHOD_FUNC(rb_clear_messages), 1);
-  rb_define_module_function(module, "style_changes", RUBY_METHOD_FUNC(rb_style_changes), 1);
-  rb_define_module_function(module, "recorded?", RUBY_METHOD_FUNC(rb_recorded), 1);
+  rb_define_module_function(module, "messages", RUBY_METHOD_FUNC(sim_messages), 1);
+  rb_define_module_function(module, "clear_messages", RUBY_METHOD_FUNC(sim_clear_messages), 1);
+  rb_define_module_function(module, "style_changes", RUBY_METHOD_FUNC(sim_style_changes), 1);
+  rb_define_module_function(module, "recorded?", RUBY_METHOD_FUNC(sim_recorded), 1);
 }
 
 }  // namespace host_sim

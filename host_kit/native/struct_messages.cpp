@@ -6,7 +6,7 @@ namespace {
 
 // Sends msg with a RECT built from [left, top, right, bottom]; returns
 // [result, [left, top, right, bottom] after the call].
-VALUE rb_send_rect_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE rect) {
+VALUE sim_send_rect_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE rect) {
   Check_Type(rect, T_ARRAY);
   RECT r = {to_int32(rb_ary_entry(rect, 0)), to_int32(rb_ary_entry(rect, 1)),
             to_int32(rb_ary_entry(rect, 2)), to_int32(rb_ary_entry(rect, 3))};
@@ -20,7 +20,7 @@ VALUE rb_send_rect_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE r
 
 // Sends WM_STYLECHANGED for `which` (GWL_STYLE or GWL_EXSTYLE) with the given old and
 // new values, without changing the window.
-VALUE rb_send_style_changed(VALUE, VALUE window, VALUE which, VALUE old_style, VALUE new_style) {
+VALUE sim_send_style_changed(VALUE, VALUE window, VALUE which, VALUE old_style, VALUE new_style) {
   STYLESTRUCT change = {to_uint32(old_style), to_uint32(new_style)};
   HWND target = window_arg(window);
   WPARAM w = static_cast<WPARAM>(static_cast<LONG_PTR>(to_int32(which)));
@@ -30,8 +30,8 @@ VALUE rb_send_style_changed(VALUE, VALUE window, VALUE which, VALUE old_style, V
 }  // namespace
 
 void define_struct_messages(VALUE module) {
-  rb_define_module_function(module, "send_rect_message", RUBY_METHOD_FUNC(rb_send_rect_message), 4);
-  rb_define_module_function(module, "send_style_changed", RUBY_METHOD_FUNC(rb_send_style_changed), 4);
+  rb_define_module_function(module, "send_rect_message", RUBY_METHOD_FUNC(sim_send_rect_message), 4);
+  rb_define_module_function(module, "send_style_changed", RUBY_METHOD_FUNC(sim_send_style_changed), 4);
 }
 
 }  // namespace host_sim

@@ -106,7 +106,7 @@ bool ask(ThreadWindow& t, Request* r) {
 
 // start_thread_window -> the window's handle, on a new thread of its own; nil when none
 // could be made.
-VALUE rb_start_thread_window(VALUE) {
+VALUE sim_start_thread_window(VALUE) {
   ensure_window_class(L"SimThreadWindow", thread_window_proc, 0, nullptr);
   std::unique_ptr<ThreadWindow> t(new ThreadWindow);
   InitializeCriticalSection(&t->lock);
@@ -138,7 +138,7 @@ VALUE answer(ThreadWindow* t, Request& r) {
 
 // thread_send(window, msg, wparam, lparam) -> what the window's own thread got from
 // SendMessageW to it; nil when the thread did not answer. lparam :rect points at a RECT.
-VALUE rb_thread_send(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam) {
+VALUE sim_thread_send(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam) {
   Request r = {};
   request_args(r, msg, wparam, lparam);
   return answer(of(window_arg(window)), r);
@@ -146,7 +146,7 @@ VALUE rb_thread_send(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam)
 
 // thread_call_window_proc(thread_window, procedure, target, msg, wparam, lparam): the
 // thread of `thread_window` calls CallWindowProcW(procedure, target, ...) itself.
-VALUE rb_thread_call_window_proc(VALUE, VALUE window, VALUE procedure, VALUE target, VALUE msg,
+VALUE sim_thread_call_window_proc(VALUE, VALUE window, VALUE procedure, VALUE target, VALUE msg,
                                  VALUE wparam, VALUE lparam) {
   Request r = {};
   request_args(r, msg, wparam, lparam);
@@ -156,7 +156,7 @@ VALUE rb_thread_call_window_proc(VALUE, VALUE window, VALUE procedure, VALUE tar
 }
 
 // What reached the thread window's own procedure: [msg, ...].
-VALUE rb_thread_messages(VALUE, VALUE window) {
+VALUE sim_thread_messages(VALUE, VALUE window) {
   ThreadWindow* t = of(window_arg(window));
   VALUE result = rb_ary_new();
   if (t == nullptr) return result;
@@ -167,13 +167,13 @@ VALUE rb_thread_messages(VALUE, VALUE window) {
   return result;
 }
 
-VALUE rb_thread_alive(VALUE, VALUE window) {
+VALUE sim_thread_alive(VALUE, VALUE window) {
   ThreadWindow* t = of(window_arg(window));
   return t != nullptr && WaitForSingleObject(t->thread, 0) == WAIT_TIMEOUT ? Qtrue : Qfalse;
 }
 
 // The thread destroys its window and ends; true when it did.
-VALUE rb_end_thread_window(VALUE, VALUE window) {
+VALUE sim_end_thread_window(VALUE, VALUE window) {
   ThreadWindow* t = of(window_arg(window));
   if (t == nullptr) return Qfalse;
   bool ended = ask(*t, nullptr) && WaitForSingleObject(t->thread, kWaitMs) == WAIT_OBJECT_0;
@@ -188,13 +188,13 @@ VALUE rb_end_thread_window(VALUE, VALUE window) {
 }  // namespace
 
 void define_thread_windows(VALUE module) {
-  rb_define_module_function(module, "start_thread_window", RUBY_METHOD_FUNC(rb_start_thread_window), 0);
-  rb_define_module_function(module, "thread_send", RUBY_METHOD_FUNC(rb_thread_send), 4);
+  rb_define_module_function(module, "start_thread_window", RUBY_METHOD_FUNC(sim_start_thread_window), 0);
+  rb_define_module_function(module, "thread_send", RUBY_METHOD_FUNC(sim_thread_send), 4);
   rb_define_module_function(module, "thread_call_window_proc",
-                            RUBY_METHOD_FUNC(rb_thread_call_window_proc), 6);
-  rb_define_module_function(module, "thread_messages", RUBY_METHOD_FUNC(rb_thread_messages), 1);
-  rb_define_module_function(module, "thread_alive?", RUBY_METHOD_FUNC(rb_thread_alive), 1);
-  rb_define_module_function(module, "end_thread_window", RUBY_METHOD_FUNC(rb_end_thread_window), 1);
+                            RUBY_METHOD_FUNC(sim_thread_call_window_proc), 6);
+  rb_define_module_function(module, "thread_messages", RUBY_METHOD_FUNC(sim_thread_messages), 1);
+  rb_define_module_function(module, "thread_alive?", RUBY_METHOD_FUNC(sim_thread_alive), 1);
+  rb_define_module_function(module, "end_thread_window", RUBY_METHOD_FUNC(sim_end_thread_window), 1);
 }
 
 }  // namespace host_sim

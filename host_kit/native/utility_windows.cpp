@@ -35,7 +35,7 @@ void ensure_utility_class(const wchar_t* class_name) {
 }
 
 // create_test_window(class_name, style, ex_style, parent, x, y, width, height)
-VALUE rb_create_test_window(int argc, VALUE* argv, VALUE) {
+VALUE sim_create_test_window(int argc, VALUE* argv, VALUE) {
   rb_check_arity(argc, 8, 8);
   VALUE name = wide_string(argv[0]);
   DWORD style = static_cast<DWORD>(NUM2ULL(argv[1]));
@@ -50,12 +50,12 @@ VALUE rb_create_test_window(int argc, VALUE* argv, VALUE) {
   return from_handle(window);
 }
 
-VALUE rb_window_long_ptr(VALUE, VALUE window, VALUE index) {
+VALUE sim_window_long_ptr(VALUE, VALUE window, VALUE index) {
   return rb_ll2inum(GetWindowLongPtrW(window_arg(window), NUM2INT(index)));
 }
 
 // The children of a window, top of the Z order first.
-VALUE rb_z_order(VALUE, VALUE parent) {
+VALUE sim_z_order(VALUE, VALUE parent) {
   VALUE result = rb_ary_new();
   for (HWND w = GetWindow(window_arg(parent), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
     rb_ary_push(result, from_handle(w));
@@ -71,7 +71,7 @@ BOOL CALLBACK collect_top_level(HWND window, LPARAM list) {
 // Whether `upper` comes before `lower` among its siblings. Top-level windows are read
 // from one snapshot of the desktop's list: the other test processes create and destroy
 // windows all the time, and a walk with GW_HWNDNEXT ends early at one destroyed under it.
-VALUE rb_is_above(VALUE, VALUE upper, VALUE lower) {
+VALUE sim_is_above(VALUE, VALUE upper, VALUE lower) {
   HWND top = window_arg(upper);
   HWND target = window_arg(lower);
   if (GetAncestor(top, GA_PARENT) == GetDesktopWindow()) {
@@ -90,20 +90,20 @@ VALUE rb_is_above(VALUE, VALUE upper, VALUE lower) {
   return Qfalse;
 }
 
-VALUE rb_active_window(VALUE) { return from_handle(GetActiveWindow()); }
-VALUE rb_activate(VALUE, VALUE window) { return from_handle(SetActiveWindow(window_arg(window))); }
-VALUE rb_bring_to_top(VALUE, VALUE window) {
+VALUE sim_active_window(VALUE) { return from_handle(GetActiveWindow()); }
+VALUE sim_activate(VALUE, VALUE window) { return from_handle(SetActiveWindow(window_arg(window))); }
+VALUE sim_bring_to_top(VALUE, VALUE window) {
   return from_bool(BringWindowToTop(window_arg(window)) != 0);
 }
-VALUE rb_focus_window(VALUE) { return from_handle(GetFocus()); }
-VALUE rb_focus(VALUE, VALUE window) { return from_handle(SetFocus(window_arg(window))); }
+VALUE sim_focus_window(VALUE) { return from_handle(GetFocus()); }
+VALUE sim_focus(VALUE, VALUE window) { return from_handle(SetFocus(window_arg(window))); }
 
-VALUE rb_lock_window_update(VALUE, VALUE window) {
+VALUE sim_lock_window_update(VALUE, VALUE window) {
   return from_bool(LockWindowUpdate(window_arg(window)) != 0);
 }
 
 // [colour key, alpha, flags] as the window system keeps them; nil when it has none.
-VALUE rb_layered_attributes(VALUE, VALUE window) {
+VALUE sim_layered_attributes(VALUE, VALUE window) {
   COLORREF key = 0;
   BYTE alpha = 0;
   DWORD flags = 0;
@@ -111,13 +111,13 @@ VALUE rb_layered_attributes(VALUE, VALUE window) {
   return rb_ary_new3(3, rb_uint2inum(key), INT2FIX(alpha), rb_uint2inum(flags));
 }
 
-VALUE rb_class_brush(VALUE, VALUE window) {
+VALUE sim_class_brush(VALUE, VALUE window) {
   return from_handle(
       reinterpret_cast<void*>(GetClassLongPtrW(window_arg(window), GCLP_HBRBACKGROUND)));
 }
 
 // A solid brush's colour; nil when the handle is no (longer a) brush.
-VALUE rb_brush_color(VALUE, VALUE brush) {
+VALUE sim_brush_color(VALUE, VALUE brush) {
   HGDIOBJ object = static_cast<HGDIOBJ>(handle_arg(brush));
   LOGBRUSH logbrush;
   if (GetObjectType(object) != OBJ_BRUSH) return Qnil;
@@ -127,7 +127,7 @@ VALUE rb_brush_color(VALUE, VALUE brush) {
 
 // The colour of one client pixel as the window's device context reads it; nil where
 // the display gives none.
-VALUE rb_client_pixel(VALUE, VALUE window, VALUE x, VALUE y) {
+VALUE sim_client_pixel(VALUE, VALUE window, VALUE x, VALUE y) {
   HWND w = window_arg(window);
   int px = NUM2INT(x), py = NUM2INT(y);
   HDC dc = GetDC(w);
@@ -145,20 +145,20 @@ void define_utility_windows(VALUE module) {
   rb_define_const(module, "TEST_WINDOW_BACKGROUND", rb_uint2inum(kInitialBackground));
   rb_define_const(module, "WM_ECHO_LPARAM", rb_uint2inum(kEchoLparam));
   rb_define_const(module, "WM_ECHO_WPARAM", rb_uint2inum(kEchoWparam));
-  rb_define_module_function(module, "create_test_window", RUBY_METHOD_FUNC(rb_create_test_window), -1);
-  rb_define_module_function(module, "window_long_ptr", RUBY_METHOD_FUNC(rb_window_long_ptr), 2);
-  rb_define_module_function(module, "z_order", RUBY_METHOD_FUNC(rb_z_order), 1);
-  rb_define_module_function(module, "above?", RUBY_METHOD_FUNC(rb_is_above), 2);
-  rb_define_module_function(module, "active_window", RUBY_METHOD_FUNC(rb_active_window), 0);
-  rb_define_module_function(module, "activate", RUBY_METHOD_FUNC(rb_activate), 1);
-  rb_define_module_function(module, "bring_to_top", RUBY_METHOD_FUNC(rb_bring_to_top), 1);
-  rb_define_module_function(module, "focus_window", RUBY_METHOD_FUNC(rb_focus_window), 0);
-  rb_define_module_function(module, "focus", RUBY_METHOD_FUNC(rb_focus), 1);
-  rb_define_module_function(module, "lock_window_update", RUBY_METHOD_FUNC(rb_lock_window_update), 1);
-  rb_define_module_function(module, "layered_attributes", RUBY_METHOD_FUNC(rb_layered_attributes), 1);
-  rb_define_module_function(module, "class_brush", RUBY_METHOD_FUNC(rb_class_brush), 1);
-  rb_define_module_function(module, "brush_color", RUBY_METHOD_FUNC(rb_brush_color), 1);
-  rb_define_module_function(module, "client_pixel", RUBY_METHOD_FUNC(rb_client_pixel), 3);
+  rb_define_module_function(module, "create_test_window", RUBY_METHOD_FUNC(sim_create_test_window), -1);
+  rb_define_module_function(module, "window_long_ptr", RUBY_METHOD_FUNC(sim_window_long_ptr), 2);
+  rb_define_module_function(module, "z_order", RUBY_METHOD_FUNC(sim_z_order), 1);
+  rb_define_module_function(module, "above?", RUBY_METHOD_FUNC(sim_is_above), 2);
+  rb_define_module_function(module, "active_window", RUBY_METHOD_FUNC(sim_active_window), 0);
+  rb_define_module_function(module, "activate", RUBY_METHOD_FUNC(sim_activate), 1);
+  rb_define_module_function(module, "bring_to_top", RUBY_METHOD_FUNC(sim_bring_to_top), 1);
+  rb_define_module_function(module, "focus_window", RUBY_METHOD_FUNC(sim_focus_window), 0);
+  rb_define_module_function(module, "focus", RUBY_METHOD_FUNC(sim_focus), 1);
+  rb_define_module_function(module, "lock_window_update", RUBY_METHOD_FUNC(sim_lock_window_update), 1);
+  rb_define_module_function(module, "layered_attributes", RUBY_METHOD_FUNC(sim_layered_attributes), 1);
+  rb_define_module_function(module, "class_brush", RUBY_METHOD_FUNC(sim_class_brush), 1);
+  rb_define_module_function(module, "brush_color", RUBY_METHOD_FUNC(sim_brush_color), 1);
+  rb_define_module_function(module, "client_pixel", RUBY_METHOD_FUNC(sim_client_pixel), 3);
 }
 
 }  // namespace host_sim

@@ -19,7 +19,7 @@ const size_t kMaxBuffer = 1024;
 // send_message(window, msg, wparam, lparam) -> the LRESULT, signed. lparam is an
 // Integer, nil (0) or a String whose bytes are the structure lparam points to; the
 // String is updated with what the receiver wrote there.
-VALUE rb_send_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam) {
+VALUE sim_send_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam) {
   HWND target = window_arg(window);
   UINT message = to_uint32(msg);
   WPARAM w = pointer_sized(wparam);
@@ -37,7 +37,7 @@ VALUE rb_send_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam
   return rb_ll2inum(result);
 }
 
-VALUE rb_post_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam) {
+VALUE sim_post_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam) {
   HWND target = window_arg(window);
   UINT message = to_uint32(msg);
   WPARAM w = pointer_sized(wparam);
@@ -45,16 +45,16 @@ VALUE rb_post_message(VALUE, VALUE window, VALUE msg, VALUE wparam, VALUE lparam
   return PostMessageW(target, message, w, l) ? Qtrue : Qfalse;
 }
 
-VALUE rb_set_menu(VALUE, VALUE window, VALUE menu) {
+VALUE sim_set_menu(VALUE, VALUE window, VALUE menu) {
   HWND target = window_arg(window);
   HMENU handle = menu_arg(menu);
   return SetMenu(target, handle) ? Qtrue : Qfalse;
 }
 
-VALUE rb_get_menu(VALUE, VALUE window) { return from_handle(GetMenu(window_arg(window))); }
+VALUE sim_get_menu(VALUE, VALUE window) { return from_handle(GetMenu(window_arg(window))); }
 
 // set_window_style(window, index, value) -> the previous value (SetWindowLongPtrW).
-VALUE rb_set_window_style(VALUE, VALUE window, VALUE index, VALUE value) {
+VALUE sim_set_window_style(VALUE, VALUE window, VALUE index, VALUE value) {
   HWND target = window_arg(window);
   int which = to_int32(index);
   LONG_PTR bits = static_cast<LONG_PTR>(pointer_sized(value));
@@ -62,19 +62,19 @@ VALUE rb_set_window_style(VALUE, VALUE window, VALUE index, VALUE value) {
 }
 
 // The 32-bit style or extended style as stored, unsigned (GetWindowLongW).
-VALUE rb_window_style(VALUE, VALUE window, VALUE index) {
+VALUE sim_window_style(VALUE, VALUE window, VALUE index) {
   HWND target = window_arg(window);
   int which = to_int32(index);
   return rb_uint2inum(static_cast<DWORD>(GetWindowLongW(target, which)));
 }
 
-VALUE rb_class_name(VALUE, VALUE window) {
+VALUE sim_class_name(VALUE, VALUE window) {
   wchar_t name[257];
   int n = GetClassNameW(window_arg(window), name, 257);
   return n > 0 ? utf8_string(name, n) : Qnil;
 }
 
-VALUE rb_window_text(VALUE, VALUE window) {
+VALUE sim_window_text(VALUE, VALUE window) {
   wchar_t text[1024];
   int n = GetWindowTextW(window_arg(window), text, 1024);
   return utf8_string(text, n > 0 ? n : 0);
@@ -82,12 +82,12 @@ VALUE rb_window_text(VALUE, VALUE window) {
 
 // The parent (GetAncestor GA_PARENT); nil for a top-level window, whose parent is the
 // desktop.
-VALUE rb_parent(VALUE, VALUE window) {
+VALUE sim_parent(VALUE, VALUE window) {
   HWND parent = GetAncestor(window_arg(window), GA_PARENT);
   return parent == GetDesktopWindow() ? Qnil : window_value(parent);
 }
 
-VALUE rb_owner(VALUE, VALUE window) { return window_value(GetWindow(window_arg(window), GW_OWNER)); }
+VALUE sim_owner(VALUE, VALUE window) { return window_value(GetWindow(window_arg(window), GW_OWNER)); }
 
 BOOL CALLBACK collect_own_window(HWND window, LPARAM list) {
   DWORD process = 0;
@@ -102,14 +102,14 @@ BOOL CALLBACK collect_window(HWND window, LPARAM list) {
 }
 
 // The top-level windows of this process, in EnumWindows order.
-VALUE rb_enum_top_level(VALUE) {
+VALUE sim_enum_top_level(VALUE) {
   VALUE list = rb_ary_new();
   EnumWindows(collect_own_window, static_cast<LPARAM>(list));
   return list;
 }
 
 // Every descendant, in EnumChildWindows order (depth first).
-VALUE rb_children(VALUE, VALUE window) {
+VALUE sim_children(VALUE, VALUE window) {
   HWND parent = window_arg(window);
   VALUE list = rb_ary_new();
   EnumChildWindows(parent, collect_window, static_cast<LPARAM>(list));
@@ -117,7 +117,7 @@ VALUE rb_children(VALUE, VALUE window) {
 }
 
 // The direct children, in Z order (GW_CHILD, then GW_HWNDNEXT).
-VALUE rb_direct_children(VALUE, VALUE window) {
+VALUE sim_direct_children(VALUE, VALUE window) {
   VALUE list = rb_ary_new();
   for (HWND child = GetWindow(window_arg(window), GW_CHILD); child;
        child = GetWindow(child, GW_HWNDNEXT)) {
@@ -131,27 +131,27 @@ VALUE rect_value(const RECT& r) {
 }
 
 // [left, top, right, bottom] in screen coordinates; nil when the call fails.
-VALUE rb_window_rect(VALUE, VALUE window) {
+VALUE sim_window_rect(VALUE, VALUE window) {
   RECT r;
   return GetWindowRect(window_arg(window), &r) ? rect_value(r) : Qnil;
 }
 
-VALUE rb_client_rect(VALUE, VALUE window) {
+VALUE sim_client_rect(VALUE, VALUE window) {
   RECT r;
   return GetClientRect(window_arg(window), &r) ? rect_value(r) : Qnil;
 }
 
-VALUE rb_visible(VALUE, VALUE window) { return IsWindowVisible(window_arg(window)) ? Qtrue : Qfalse; }
-VALUE rb_is_window(VALUE, VALUE window) { return IsWindow(window_arg(window)) ? Qtrue : Qfalse; }
+VALUE sim_visible(VALUE, VALUE window) { return IsWindowVisible(window_arg(window)) ? Qtrue : Qfalse; }
+VALUE sim_is_window(VALUE, VALUE window) { return IsWindow(window_arg(window)) ? Qtrue : Qfalse; }
 
 // show_window(window, command) -> whether the window was visible before.
-VALUE rb_show_window(VALUE, VALUE window, VALUE command) {
+VALUE sim_show_window(VALUE, VALUE window, VALUE command) {
   HWND target = window_arg(window);
   int how = to_int32(command);
   return ShowWindow(target, how) ? Qtrue : Qfalse;
 }
 
-VALUE rb_move_window(VALUE, VALUE window, VALUE x, VALUE y, VALUE width, VALUE height) {
+VALUE sim_move_window(VALUE, VALUE window, VALUE x, VALUE y, VALUE width, VALUE height) {
   HWND target = window_arg(window);
   int left = to_int32(x), top = to_int32(y);
   int w = to_int32(width), h = to_int32(height);
@@ -161,25 +161,25 @@ VALUE rb_move_window(VALUE, VALUE window, VALUE x, VALUE y, VALUE width, VALUE h
 }  // namespace
 
 void define_win32(VALUE module) {
-  rb_define_module_function(module, "send_message", RUBY_METHOD_FUNC(rb_send_message), 4);
-  rb_define_module_function(module, "post_message", RUBY_METHOD_FUNC(rb_post_message), 4);
-  rb_define_module_function(module, "set_menu", RUBY_METHOD_FUNC(rb_set_menu), 2);
-  rb_define_module_function(module, "get_menu", RUBY_METHOD_FUNC(rb_get_menu), 1);
-  rb_define_module_function(module, "set_window_style", RUBY_METHOD_FUNC(rb_set_window_style), 3);
-  rb_define_module_function(module, "window_style", RUBY_METHOD_FUNC(rb_window_style), 2);
-  rb_define_module_function(module, "class_name", RUBY_METHOD_FUNC(rb_class_name), 1);
-  rb_define_module_function(module, "window_text", RUBY_METHOD_FUNC(rb_window_text), 1);
-  rb_define_module_function(module, "parent", RUBY_METHOD_FUNC(rb_parent), 1);
-  rb_define_module_function(module, "owner", RUBY_METHOD_FUNC(rb_owner), 1);
-  rb_define_module_function(module, "enum_top_level", RUBY_METHOD_FUNC(rb_enum_top_level), 0);
-  rb_define_module_function(module, "children", RUBY_METHOD_FUNC(rb_children), 1);
-  rb_define_module_function(module, "direct_children", RUBY_METHOD_FUNC(rb_direct_children), 1);
-  rb_define_module_function(module, "window_rect", RUBY_METHOD_FUNC(rb_window_rect), 1);
-  rb_define_module_function(module, "client_rect", RUBY_METHOD_FUNC(rb_client_rect), 1);
-  rb_define_module_function(module, "visible?", RUBY_METHOD_FUNC(rb_visible), 1);
-  rb_define_module_function(module, "window?", RUBY_METHOD_FUNC(rb_is_window), 1);
-  rb_define_module_function(module, "show_window", RUBY_METHOD_FUNC(rb_show_window), 2);
-  rb_define_module_function(module, "move_window", RUBY_METHOD_FUNC(rb_move_window), 5);
+  rb_define_module_function(module, "send_message", RUBY_METHOD_FUNC(sim_send_message), 4);
+  rb_define_module_function(module, "post_message", RUBY_METHOD_FUNC(sim_post_message), 4);
+  rb_define_module_function(module, "set_menu", RUBY_METHOD_FUNC(sim_set_menu), 2);
+  rb_define_module_function(module, "get_menu", RUBY_METHOD_FUNC(sim_get_menu), 1);
+  rb_define_module_function(module, "set_window_style", RUBY_METHOD_FUNC(sim_set_window_style), 3);
+  rb_define_module_function(module, "window_style", RUBY_METHOD_FUNC(sim_window_style), 2);
+  rb_define_module_function(module, "class_name", RUBY_METHOD_FUNC(sim_class_name), 1);
+  rb_define_module_function(module, "window_text", RUBY_METHOD_FUNC(sim_window_text), 1);
+  rb_define_module_function(module, "parent", RUBY_METHOD_FUNC(sim_parent), 1);
+  rb_define_module_function(module, "owner", RUBY_METHOD_FUNC(sim_owner), 1);
+  rb_define_module_function(module, "enum_top_level", RUBY_METHOD_FUNC(sim_enum_top_level), 0);
+  rb_define_module_function(module, "children", RUBY_METHOD_FUNC(sim_children), 1);
+  rb_define_module_function(module, "direct_children", RUBY_METHOD_FUNC(sim_direct_children), 1);
+  rb_define_module_function(module, "window_rect", RUBY_METHOD_FUNC(sim_window_rect), 1);
+  rb_define_module_function(module, "client_rect", RUBY_METHOD_FUNC(sim_client_rect), 1);
+  rb_define_module_function(module, "visible?", RUBY_METHOD_FUNC(sim_visible), 1);
+  rb_define_module_function(module, "window?", RUBY_METHOD_FUNC(sim_is_window), 1);
+  rb_define_module_function(module, "show_window", RUBY_METHOD_FUNC(sim_show_window), 2);
+  rb_define_module_function(module, "move_window", RUBY_METHOD_FUNC(sim_move_window), 5);
 }
 
 }  // namespace host_sim

@@ -4,7 +4,7 @@
 namespace host_sim {
 namespace {
 
-VALUE rb_set_window_text(VALUE, VALUE window, VALUE text) {
+VALUE sim_set_window_text(VALUE, VALUE window, VALUE text) {
   HWND target = window_arg(window);
   VALUE wide = wide_string(text);
   BOOL done = SetWindowTextW(target, wide_ptr(wide));
@@ -13,7 +13,7 @@ VALUE rb_set_window_text(VALUE, VALUE window, VALUE text) {
 }
 
 // The id of the process that made the window; nil when the handle names no window.
-VALUE rb_window_process_id(VALUE, VALUE window) {
+VALUE sim_window_process_id(VALUE, VALUE window) {
   DWORD process = 0;
   if (GetWindowThreadProcessId(window_arg(window), &process) == 0) return Qnil;
   return rb_uint2inum(process);
@@ -25,7 +25,7 @@ BOOL CALLBACK collect_any_window(HWND window, LPARAM list) {
 }
 
 // Every top-level window of every process, in EnumWindows order.
-VALUE rb_enum_all_top_level(VALUE) {
+VALUE sim_enum_all_top_level(VALUE) {
   VALUE list = rb_ary_new();
   EnumWindows(collect_any_window, static_cast<LPARAM>(list));
   return list;
@@ -34,9 +34,9 @@ VALUE rb_enum_all_top_level(VALUE) {
 }  // namespace
 
 void define_window_owners(VALUE module) {
-  rb_define_module_function(module, "set_window_text", RUBY_METHOD_FUNC(rb_set_window_text), 2);
-  rb_define_module_function(module, "window_process_id", RUBY_METHOD_FUNC(rb_window_process_id), 1);
-  rb_define_module_function(module, "enum_all_top_level", RUBY_METHOD_FUNC(rb_enum_all_top_level), 0);
+  rb_define_module_function(module, "set_window_text", RUBY_METHOD_FUNC(sim_set_window_text), 2);
+  rb_define_module_function(module, "window_process_id", RUBY_METHOD_FUNC(sim_window_process_id), 1);
+  rb_define_module_function(module, "enum_all_top_level", RUBY_METHOD_FUNC(sim_enum_all_top_level), 0);
 }
 
 }  // namespace host_sim

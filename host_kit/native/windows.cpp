@@ -97,7 +97,7 @@ HWND create_palette(HWND owner, const wchar_t* class_name, const wchar_t* captio
 
 namespace {
 
-VALUE rb_create_main_frame(VALUE, VALUE class_name, VALUE caption, VALUE menu) {
+VALUE sim_create_main_frame(VALUE, VALUE class_name, VALUE caption, VALUE menu) {
   HMENU menu_handle = menu_arg(menu);
   VALUE name = wide_string(class_name), title = wide_string(caption);
   HWND frame = create_main_frame(wide_ptr(name), wide_ptr(title), menu_handle);
@@ -107,7 +107,7 @@ VALUE rb_create_main_frame(VALUE, VALUE class_name, VALUE caption, VALUE menu) {
 }
 
 // create_child(parent, class_name, dock, thickness, visible = true, ex_style = 0)
-VALUE rb_create_child(int argc, VALUE* argv, VALUE) {
+VALUE sim_create_child(int argc, VALUE* argv, VALUE) {
   VALUE parent, class_name, dock, thickness, visible, ex_style;
   rb_scan_args(argc, argv, "42", &parent, &class_name, &dock, &thickness, &visible, &ex_style);
   HWND parent_window = window_arg(parent);
@@ -121,7 +121,7 @@ VALUE rb_create_child(int argc, VALUE* argv, VALUE) {
   return window_value(child);
 }
 
-VALUE rb_create_palette(VALUE, VALUE owner, VALUE class_name, VALUE caption) {
+VALUE sim_create_palette(VALUE, VALUE owner, VALUE class_name, VALUE caption) {
   HWND owner_window = window_arg(owner);
   VALUE name = wide_string(class_name), title = wide_string(caption);
   HWND palette = create_palette(owner_window, wide_ptr(name), wide_ptr(title));
@@ -130,17 +130,17 @@ VALUE rb_create_palette(VALUE, VALUE owner, VALUE class_name, VALUE caption) {
   return window_value(palette);
 }
 
-VALUE rb_destroy_window(VALUE, VALUE window) {
+VALUE sim_destroy_window(VALUE, VALUE window) {
   return DestroyWindow(window_arg(window)) ? Qtrue : Qfalse;
 }
 
-VALUE rb_lay_out(VALUE, VALUE window) {
+VALUE sim_lay_out(VALUE, VALUE window) {
   lay_out_children(window_arg(window));
   return Qnil;
 }
 
 // dock(window) -> where its parent lays it out: :none, :top, :bottom, :left, :right, :fill.
-VALUE rb_dock(VALUE, VALUE window) {
+VALUE sim_dock(VALUE, VALUE window) {
   static const char* const kNames[] = {"none", "top", "bottom", "left", "right", "fill"};
   size_t dock = static_cast<size_t>(dock_of(window_arg(window)));
   return ID2SYM(rb_intern(dock < 6 ? kNames[dock] : "none"));
@@ -149,12 +149,12 @@ VALUE rb_dock(VALUE, VALUE window) {
 }  // namespace
 
 void define_windows(VALUE module) {
-  rb_define_module_function(module, "create_main_frame", RUBY_METHOD_FUNC(rb_create_main_frame), 3);
-  rb_define_module_function(module, "create_child", RUBY_METHOD_FUNC(rb_create_child), -1);
-  rb_define_module_function(module, "create_palette", RUBY_METHOD_FUNC(rb_create_palette), 3);
-  rb_define_module_function(module, "destroy_window", RUBY_METHOD_FUNC(rb_destroy_window), 1);
-  rb_define_module_function(module, "lay_out", RUBY_METHOD_FUNC(rb_lay_out), 1);
-  rb_define_module_function(module, "dock", RUBY_METHOD_FUNC(rb_dock), 1);
+  rb_define_module_function(module, "create_main_frame", RUBY_METHOD_FUNC(sim_create_main_frame), 3);
+  rb_define_module_function(module, "create_child", RUBY_METHOD_FUNC(sim_create_child), -1);
+  rb_define_module_function(module, "create_palette", RUBY_METHOD_FUNC(sim_create_palette), 3);
+  rb_define_module_function(module, "destroy_window", RUBY_METHOD_FUNC(sim_destroy_window), 1);
+  rb_define_module_function(module, "lay_out", RUBY_METHOD_FUNC(sim_lay_out), 1);
+  rb_define_module_function(module, "dock", RUBY_METHOD_FUNC(sim_dock), 1);
 }
 
 }  // namespace host_sim

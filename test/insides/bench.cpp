@@ -7,13 +7,12 @@
 namespace insides {
 namespace {
 
-std::map<HWND, WNDPROC> saved_procs;
 VALUE bench_receiver = Qnil;  // registered with the collector when first set
 ID bench_method = 0;
 UINT bench_message = 0;
 
 LRESULT CALLBACK pass_through_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-  return CallWindowProcW(saved_procs[window], window, msg, wparam, lparam);
+  return host_sim::pass_on(pass_through_proc, window, msg, wparam, lparam);
 }
 
 // Calls the Ruby method once for the chosen message, with the pointer position as the
@@ -23,28 +22,21 @@ LRESULT CALLBACK calling_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lpara
     rb_funcall(bench_receiver, bench_method, 2, INT2FIX(static_cast<short>(LOWORD(lparam))),
                INT2FIX(static_cast<short>(HIWORD(lparam))));
   }
-  return CallWindowProcW(saved_procs[window], window, msg, wparam, lparam);
+  return host_sim::pass_on(calling_proc, window, msg, wparam, lparam);
 }
 
-void subclass(HWND window, WNDPROC proc) {
-  if (saved_procs.count(window) == 0) {
-    saved_procs[window] = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-  }
-  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
-}
-
-VALUE rb_subclass_pass_through(VALUE, VALUE window) {
-  subclass(window_arg(window), pass_through_proc);
+VALUE sim_subclass_pass_through(VALUE, VALUE window) {
+  host_sim::subclass_window(window_arg(window), pass_through_proc);
   return Qnil;
 }
 
-VALUE rb_subclass_calling(VALUE, VALUE window, VALUE message, VALUE receiver, VALUE method) {
+VALUE sim_subclass_calling(VALUE, VALUE window, VALUE message, VALUE receiver, VALUE method) {
   HWND handle = window_arg(window);
   bench_message = zv::to_uint32(message);
   bench_method = SYM2ID(method);
   if (NIL_P(bench_receiver)) rb_gc_register_address(&bench_receiver);
   bench_receiver = receiver;
-  subclass(handle, calling_proc);
+  host_sim::subclass_window(handle, calling_proc);
   return Qnil;
 }
 
@@ -58,7 +50,7 @@ double seconds_between(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
 // points at a STYLESTRUCT that changes nothing (old and new both `wparam`'s WS_EX_
 // CLIENTEDGE or WS_VISIBLE style), :window_pos at a WINDOWPOS that neither moves,
 // sizes, shows nor hides the window: what the hooks read and find no event in.
-VALUE rb_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
+VALUE sim_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
   HWND handle = window_arg(window);
   UINT msg = zv::to_uint32(message);
   WPARAM w = static_cast<WPARAM>(zv::to_uint64(wparam));
@@ -84,7 +76,7 @@ VALUE rb_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpara
 
 // Seconds for `count` calls of receiver.method(5, 7) from C: one Ruby call, as a
 // procedure that calls one method makes it.
-VALUE rb_funcall_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
+VALUE sim_funcall_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
   ID id = SYM2ID(method);
   long n = NUM2LONG(count);
   LARGE_INTEGER start, end;
@@ -96,7 +88,7 @@ VALUE rb_funcall_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
 
 // Seconds for `count` rb_respond_to(receiver, method): what asking one observer costs
 // at the least.
-VALUE rb_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
+VALUE sim_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
   ID id = SYM2ID(method);
   long n = NUM2LONG(count);
   volatile int answers = 0;
@@ -111,11 +103,11 @@ VALUE rb_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
 
 void define_bench(VALUE module) {
   VALUE bench = rb_define_module_under(module, "Bench");
-  rb_define_module_function(bench, "subclass_pass_through", RUBY_METHOD_FUNC(rb_subclass_pass_through), 1);
-  rb_define_module_function(bench, "subclass_calling", RUBY_METHOD_FUNC(rb_subclass_calling), 4);
-  rb_define_module_function(bench, "send_many", RUBY_METHOD_FUNC(rb_send_many), 5);
-  rb_define_module_function(bench, "funcall_many", RUBY_METHOD_FUNC(rb_funcall_many), 3);
-  rb_define_module_function(bench, "respond_to_many", RUBY_METHOD_FUNC(rb_respond_to_many), 3);
+  rb_define_module_function(bench, "subclass_pass_through", RUBY_METHOD_FUNC(sim_subclass_pass_through), 1);
+  rb_define_module_function(bench, "subclass_calling", RUBY_METHOD_FUNC(sim_subclass_calling), 4);
+  rb_define_module_function(bench, "send_many", RUBY_METHOD_FUNC(sim_send_many), 5);
+  rb_define_module_function(bench, "funcall_many", RUBY_METHOD_FUNC(sim_funcall_many), 3);
+  rb_define_module_function(bench, "respond_to_many", RUBY_METHOD_FUNC(sim_respond_to_many), 3);
 }
 
 }  // namespace insides

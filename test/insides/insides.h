@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/values.h"
 #include "ruby_values.h"
+#include "subclass.h"
 
 namespace insides {
 

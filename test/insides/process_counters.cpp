@@ -87,7 +87,7 @@ const StandIn kStandIns[] = {
 
 // watch_library(module_name) -> the names of the imports it could not replace ([] when
 // all are counted). Counting starts from zero.
-VALUE rb_watch_library(VALUE, VALUE module_name) {
+VALUE sim_watch_library(VALUE, VALUE module_name) {
   VALUE wide = wide_string(module_name);
   HMODULE module = GetModuleHandleW(wide_ptr(wide));
   RB_GC_GUARD(wide);
@@ -107,7 +107,7 @@ void store_count(VALUE hash, const char* key, size_t value) {
 }
 
 // The brushes the library made that still exist as GDI objects.
-VALUE rb_library_brushes(VALUE) {
+VALUE sim_library_brushes(VALUE) {
   VALUE result = rb_ary_new();
   for (HBRUSH brush : live_brushes) {
     if (GetObjectType(brush) == OBJ_BRUSH) rb_ary_push(result, zv::from_handle(brush));
@@ -115,7 +115,7 @@ VALUE rb_library_brushes(VALUE) {
   return result;
 }
 
-VALUE rb_library_calls(VALUE) {
+VALUE sim_library_calls(VALUE) {
   VALUE result = rb_hash_new();
   store_count(result, "brushes_made", calls.brushes_made);
   store_count(result, "brushes_deleted", calls.brushes_deleted);
@@ -128,7 +128,7 @@ VALUE rb_library_calls(VALUE) {
 }
 
 // {working_set:, private_bytes:, pagefile:} in bytes.
-VALUE rb_memory(VALUE) {
+VALUE sim_memory(VALUE) {
   PROCESS_MEMORY_COUNTERS_EX counters = {};
   counters.cb = sizeof counters;
   if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
@@ -144,7 +144,7 @@ VALUE rb_memory(VALUE) {
 
 // [GDI objects, USER objects] of this process, or nil when the system does not count
 // them: a process with windows always has USER objects, so a 0 is no count.
-VALUE rb_gui_resources(VALUE) {
+VALUE sim_gui_resources(VALUE) {
   DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
   if (user == 0) return Qnil;
@@ -182,11 +182,11 @@ bool replace_import(HMODULE module, const char* dll, const char* name, void* fun
 
 void define_process_counters(VALUE module) {
   VALUE counters = rb_define_module_under(module, "Counters");
-  rb_define_module_function(counters, "memory", RUBY_METHOD_FUNC(rb_memory), 0);
-  rb_define_module_function(counters, "gui_resources", RUBY_METHOD_FUNC(rb_gui_resources), 0);
-  rb_define_module_function(counters, "watch_library", RUBY_METHOD_FUNC(rb_watch_library), 1);
-  rb_define_module_function(counters, "library_calls", RUBY_METHOD_FUNC(rb_library_calls), 0);
-  rb_define_module_function(counters, "library_brushes", RUBY_METHOD_FUNC(rb_library_brushes), 0);
+  rb_define_module_function(counters, "memory", RUBY_METHOD_FUNC(sim_memory), 0);
+  rb_define_module_function(counters, "gui_resources", RUBY_METHOD_FUNC(sim_gui_resources), 0);
+  rb_define_module_function(counters, "watch_library", RUBY_METHOD_FUNC(sim_watch_library), 1);
+  rb_define_module_function(counters, "library_calls", RUBY_METHOD_FUNC(sim_library_calls), 0);
+  rb_define_module_function(counters, "library_brushes", RUBY_METHOD_FUNC(sim_library_brushes), 0);
 }
 
 }  // namespace insides

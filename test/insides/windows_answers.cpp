@@ -74,7 +74,7 @@ const StandIn kStandIns[] = {
 
 // install(module_name) -> the names of the imports it could not replace ([] when the
 // library gets every Windows answer).
-VALUE rb_install(VALUE, VALUE module_name) {
+VALUE sim_install(VALUE, VALUE module_name) {
   VALUE wide = wide_string(module_name);
   HMODULE module = GetModuleHandleW(wide_ptr(wide));
   RB_GC_GUARD(wide);
@@ -91,7 +91,7 @@ VALUE rb_install(VALUE, VALUE module_name) {
 }
 
 // set_taskbar(height): the height of the taskbar the work areas leave out; 0 for none.
-VALUE rb_set_taskbar(VALUE, VALUE height) {
+VALUE sim_set_taskbar(VALUE, VALUE height) {
   int value = zv::to_int32(height);
   if (value < 0) rb_raise(rb_eArgError, "a taskbar height is 0 or more");
   taskbar_height = value;
@@ -100,13 +100,13 @@ VALUE rb_set_taskbar(VALUE, VALUE height) {
 
 // set_missing_folder(csidl): the folder id (without CSIDL_FLAG_ bits) whose folder
 // counts as missing; nil for none.
-VALUE rb_set_missing_folder(VALUE, VALUE folder) {
+VALUE sim_set_missing_folder(VALUE, VALUE folder) {
   missing_folder = NIL_P(folder) ? -1 : zv::to_int32(folder);
   return Qnil;
 }
 
 // [result, path] of the library's SHGetFolderPathW for a folder id.
-VALUE rb_folder_path(VALUE, VALUE folder) {
+VALUE sim_folder_path(VALUE, VALUE folder) {
   int id = zv::to_int32(folder);
   wchar_t path[MAX_PATH + 1] = L"";
   HRESULT result = windows_sh_get_folder_path(nullptr, id, nullptr, SHGFP_TYPE_CURRENT, path);
@@ -116,7 +116,7 @@ VALUE rb_folder_path(VALUE, VALUE folder) {
 // The stand-ins themselves, for the simulator's own tests: [left, top, right, bottom]
 // of the work area the library is given for the monitor nearest a window, and the
 // offset at which the library's StrStrIW finds `sought` in `text` (nil: not found).
-VALUE rb_work_area(VALUE, VALUE window) {
+VALUE sim_work_area(VALUE, VALUE window) {
   MONITORINFO info = {};
   info.cbSize = sizeof info;
   if (!windows_get_monitor_info(MonitorFromWindow(window_arg(window), MONITOR_DEFAULTTONEAREST), &info)) {
@@ -126,7 +126,7 @@ VALUE rb_work_area(VALUE, VALUE window) {
   return rb_ary_new3(4, INT2NUM(r.left), INT2NUM(r.top), INT2NUM(r.right), INT2NUM(r.bottom));
 }
 
-VALUE rb_str_str_i(VALUE, VALUE text, VALUE sought) {
+VALUE sim_str_str_i(VALUE, VALUE text, VALUE sought) {
   VALUE wide_text = wide_string(text), wide_sought = wide_string(sought);
   PCWSTR t = wide_ptr(wide_text);
   PWSTR found = windows_str_str_i(t, wide_ptr(wide_sought));
@@ -140,12 +140,12 @@ VALUE rb_str_str_i(VALUE, VALUE text, VALUE sought) {
 
 void define_windows_answers(VALUE module) {
   VALUE answers = rb_define_module_under(module, "WindowsAnswers");
-  rb_define_module_function(answers, "install", RUBY_METHOD_FUNC(rb_install), 1);
-  rb_define_module_function(answers, "set_taskbar", RUBY_METHOD_FUNC(rb_set_taskbar), 1);
-  rb_define_module_function(answers, "work_area", RUBY_METHOD_FUNC(rb_work_area), 1);
-  rb_define_module_function(answers, "str_str_i", RUBY_METHOD_FUNC(rb_str_str_i), 2);
-  rb_define_module_function(answers, "set_missing_folder", RUBY_METHOD_FUNC(rb_set_missing_folder), 1);
-  rb_define_module_function(answers, "folder_path", RUBY_METHOD_FUNC(rb_folder_path), 1);
+  rb_define_module_function(answers, "install", RUBY_METHOD_FUNC(sim_install), 1);
+  rb_define_module_function(answers, "set_taskbar", RUBY_METHOD_FUNC(sim_set_taskbar), 1);
+  rb_define_module_function(answers, "work_area", RUBY_METHOD_FUNC(sim_work_area), 1);
+  rb_define_module_function(answers, "str_str_i", RUBY_METHOD_FUNC(sim_str_str_i), 2);
+  rb_define_module_function(answers, "set_missing_folder", RUBY_METHOD_FUNC(sim_set_missing_folder), 1);
+  rb_define_module_function(answers, "folder_path", RUBY_METHOD_FUNC(sim_folder_path), 1);
 }
 
 }  // namespace insides
