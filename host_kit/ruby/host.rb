@@ -3,6 +3,7 @@
 #
 # A test process sets up the host it wants with HostSim.start(...) before it requires
 # the library; the library loads once per process.
+require "win32_constants"
 require "zyl_host_sim"
 require "host_locales"
 require "host_generations"
@@ -10,6 +11,7 @@ require "host_ruby_api"
 require "host_extensions"
 
 module HostSim
+  include Win32
   MAIN_FRAME_CLASS = Generations::MAIN_FRAME_CLASS
   MAIN_FRAME_CAPTION = "Untitled - SketchUp".freeze
   ENGLISH_MENU = Locales::ENGLISH_MENU
@@ -56,9 +58,6 @@ module HostSim
   # of 30 one at a time); Windows keeps an owner out of its popups' topmost band.
 
   LOOKUPS = %i[index key both plain].freeze
-
-  WM_COMMAND = 0x0111
-  GWL_STYLE = -16
 
   extend Builders
 
@@ -138,7 +137,7 @@ module HostSim
     # change. The thickness.
     def refit_container(container, thickness = nil)
       slot = @windows[:containers].index(container)
-      filled = @windows[:toolbars][slot].any? { |t| window_style(t, GWL_STYLE) & Builders::WS_VISIBLE != 0 }
+      filled = @windows[:toolbars][slot].any? { |t| window_style(t, Win32::GWL_STYLE) & Builders::WS_VISIBLE != 0 }
       thickness ||= filled ? Builders::TOOLBAR_THICKNESS : 0
       left, top, right, bottom = window_rect(container)
       if horizontal?(slot)
@@ -152,7 +151,7 @@ module HostSim
 
     # The ids of the menu commands the main frame received, in order.
     def commands(window = @main_window)
-      messages(window).select { |m, _, _| m == WM_COMMAND }.map { |_, w, _| w & 0xFFFF }
+      messages(window).select { |m, _, _| m == Win32::WM_COMMAND }.map { |_, w, _| w & 0xFFFF }
     end
 
     # A configured answer of the Ruby API: an Exception is raised.

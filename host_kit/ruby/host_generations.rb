@@ -8,6 +8,8 @@
 #   13 on:    view, ribbon status bar, the dock panes, the scenes bar
 # The frame lays its docked children out in that order, the first taking the outermost
 # place along its edge; the view fills what is left.
+require "win32_constants"
+
 module HostSim
   module Generations
     # MFC's generated class names: "Afx:" instance, class style, cursor, brush, icon.
@@ -57,13 +59,7 @@ module HostSim
   end
 
   module Builders
-    WS_VISIBLE = 0x10000000
-    WS_CLIPSIBLINGS = 0x04000000
-    WS_EX_CLIENTEDGE = 0x200
-    CCS_NORESIZE = 0x4
-    CCS_NOPARENTALIGN = 0x8
-    SBARS_SIZEGRIP = 0x100
-    SW_SHOWNORMAL = 1
+    include Win32
 
     CONTAINER_DOCKS = %i[top bottom left right].freeze
     TOOLBAR_THICKNESS = 28

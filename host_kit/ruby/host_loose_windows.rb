@@ -13,9 +13,11 @@
 #
 # Every window made here is destroyed by destroy_loose_windows.
 require "host"
+require "win32_constants"
 
 module HostSim
   module LooseWindows
+    include Win32
     MINI_FRAME_CLASS = "Afx:MiniFrame:0000000140000000:8:0000000000010003:0000000000000000".freeze
     # Before 13 a floating toolbar's frame has a plain MFC class with CS_DBLCLKS (8).
     OLD_TOOLBAR_FRAME_CLASS = "Afx:0000000140000000:8:0000000000010003:0000000000000000:0000000000000000".freeze
@@ -24,13 +26,6 @@ module HostSim
     SLIDER_CLASS = "Afx:Slider:0000000140000000:8:0000000000010003:0000000000000000".freeze
     DIALOG_CLASS = "#32770".freeze
 
-    WS_POPUP = 0x80000000
-    WS_CHILD = 0x40000000
-    WS_CAPTION = 0x00C00000
-    WS_SYSMENU = 0x00080000
-    WS_THICKFRAME = 0x00040000
-    WS_EX_TOOLWINDOW = 0x80
-    SW_SHOWNA = 8
     FRAME_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU
     TRAY_THICKNESS = 240
     SLIDER_THICKNESS = 4

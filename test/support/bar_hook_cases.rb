@@ -1,3 +1,4 @@
+require "win32_constants"
 require "observers"
 require "stringio"
 
@@ -6,6 +7,7 @@ require "stringio"
 # containers shown, hidden, filled and emptied. A test file starts the host with
 # `BarHookCases.host_options(version)`, requires the library and includes this.
 module BarHookCases
+  include Win32
   PAGES = %w[Front Top Side].freeze
   # Containers in child order, the first four hooked: 1 filled; 2 holds a hidden
   # toolbar only; 3 is empty; 4 is hidden and holds a visible toolbar; a fifth one is
@@ -17,21 +19,6 @@ module BarHookCases
               swo_on_status_bar_visibility_changed swo_on_toolbar_container_visibility_changed
               swo_on_toolbar_container_filled swo_on_toolbar_container_emptied].freeze
 
-  WM_NULL = 0x0000
-  WM_LBUTTONDBLCLK = 0x0203
-  MK_LBUTTON = 0x0001
-  TCM_GETITEMCOUNT = 0x1304
-  TCM_DELETEITEM = 0x1308
-  TCM_DELETEALLITEMS = 0x1309
-  TCM_GETCURSEL = 0x130B
-  TCM_SETCURSEL = 0x130C
-  SW_HIDE = 0
-  SW_SHOWNOACTIVATE = 4
-  SWP_NOSIZE = 0x0001
-  SWP_NOMOVE = 0x0002
-  SWP_SHOWWINDOW = 0x0040
-  SWP_HIDEWINDOW = 0x0080
-  WS_VISIBLE = 0x10000000
   PUMP = 80 # milliseconds: long enough for the library's 10 ms timers to fire
 
   def self.host_options(version)

@@ -1,3 +1,4 @@
+require "win32_constants"
 require "observers"
 
 # Every event of the observers of add_observer, each raised the way the host raises it:
@@ -6,18 +7,10 @@ require "observers"
 # message loop. A test file starts the host with EventTriggers::HOST, requires the
 # library and includes this.
 module EventTriggers
+  include Win32
   PAGES = %w[Front Top Side].freeze
   HOST = { version: "17.3.116", pages: PAGES, containers: [1, 1, 1, 1] }.freeze
   PUMP = 60 # milliseconds: long enough for the library's 10 ms timers to fire
-
-  TCM_DELETEALLITEMS = 0x1309
-  TCM_INSERTITEMW = 0x133E
-  TCM_SETCURSEL = 0x130C
-  SW_HIDE = 0
-  SW_SHOWNOACTIVATE = 4
-  SWP_SHOWWINDOW = 0x0040
-  SWP_HIDEWINDOW = 0x0080
-  WS_VISIBLE = 0x10000000
 
   # One way to raise an event: `action` (run in the test) sends the host's window
   # `window` (a role of HostSim.windows, or :container and :toolbar for the first

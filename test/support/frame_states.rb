@@ -1,22 +1,17 @@
 # The main frame's show states, put and read as the window system does them: the
 # simulated frame is a real top-level window, so maximising, minimising and restoring
 # it go through ShowWindow, and its placement is what GetWindowPlacement reports.
+require "win32_constants"
 require "observers"
 
 module FrameStates
-  SW_SHOWNORMAL = 1
-  SW_SHOWMAXIMIZED = 3
-  SW_MINIMIZE = 6
+  include Win32
 
   # The frame's rectangle as the host leaves it at start: [left, top, right, bottom].
   NORMAL_RECT = [40, 30, 940, 670].freeze
 
   WINDOWED_BASE_STYLE = 0x14CFC000
   FULL_SCREEN_STYLE = 0x0503C000
-  WS_VISIBLE = 0x10000000
-  WS_CLIPCHILDREN = 0x02000000
-  WS_MAXIMIZE = 0x01000000
-  WS_EX_WINDOWEDGE = 0x100
 
   # :normal (at NORMAL_RECT), :maximized, :minimized, or :minimized_from_maximized
   # (minimised while maximised: restoring makes it maximised again).

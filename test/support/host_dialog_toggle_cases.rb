@@ -1,3 +1,4 @@
+require "observers"
 require "window_group_cases"
 
 # Hosts before generation 16: their own dialogs, known by their captions in the host's

@@ -17,12 +17,11 @@
 # the library the way a plug-in would, and puts back what the question changed; a
 # stray found registered is removed.
 require "host"
+require "win32_constants"
 
 class HostSnapshot
-  GWL_STYLE = -16
-  GWL_EXSTYLE = -20
+  include Win32
   TAB_CONTROL_CLASS = "SysTabControl32".freeze
-  TCM_GETCURSEL = 0x130B
 
   # The observer given to windows while asking whether they already have one.
   class Probe; end

@@ -1,3 +1,4 @@
+require "win32_constants"
 require "observers"
 require "frame_states"
 
@@ -5,14 +6,10 @@ require "frame_states"
 # viewport's border, the layout refresh, and a full-screen round trip. A test class
 # includes this after HostSim.start and require "zyl_vistrel".
 module MainWindowLayoutCases
+  include Win32
   S = Zyl::Vistrel::Sketchup
   F = FrameStates
   EVENTS = %i[swo_on_menu_bar_changed swo_on_viewport_border_changed swo_on_switch_full_screen].freeze
-  WM_ENABLE = 0x000A
-  WM_NCCALCSIZE = 0x0083
-  WS_EX_ACCEPTFILES = 0x10
-  WS_EX_NOPARENTNOTIFY = 0x4
-  WS_EX_STATICEDGE = 0x20000
 
   def setup
     @main = HostSim.main_window

@@ -1,16 +1,15 @@
 # Plain windows given observers of their own with set_window_observer, for the tests of
 # per-window observers. Include in a test class; call close_observed_windows in teardown.
+require "win32_constants"
 require "weakref"
 require "stringio"
 
 module ObservedWindows
+  include Win32
   WINDOW_EVENTS = %i[swo_on_window_size swp_on_window_key_down swp_on_window_key_extended
                      swp_on_window_key_up swp_on_window_mouse_enter swp_on_window_mouse_move
                      swp_on_window_mouse_leave swp_on_window_lbutton_down
                      swp_on_window_lbutton_up].freeze
-  WM_DESTROY = 0x0002
-  WM_NCDESTROY = 0x0082
-  WS_POPUP = 0x8000_0000
   NON_LOCAL_EXIT_REPORT =
     "Zyl::Vistrel: a non-local exit (throw, break or return) was stopped at a window procedure\n".freeze
 

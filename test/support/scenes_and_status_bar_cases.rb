@@ -1,3 +1,4 @@
+require "win32_constants"
 require "zyl_insides"
 require "observers"
 
@@ -7,21 +8,11 @@ require "observers"
 # `ScenesAndStatusBarCases.host_options(version)`, requires the library and includes
 # this.
 module ScenesAndStatusBarCases
+  include Win32
   PAGES = %w[Front Top Side].freeze
   EVENTS = %i[swo_on_status_bar_visibility_changed swo_on_scenes_bar_visibility_changed
               swo_on_page_selected].freeze
 
-  WM_SHOWWINDOW = 0x0018
-  TCM_GETITEMCOUNT = 0x1304
-  TCM_DELETEALLITEMS = 0x1309
-  TCM_GETCURSEL = 0x130B
-  TCM_SETCURSEL = 0x130C
-  TCM_GETCURFOCUS = 0x132F
-  TCM_SETCURFOCUS = 0x1330
-  TCM_HIGHLIGHTITEM = 0x1333
-  SW_HIDE = 0
-  SW_SHOWNOACTIVATE = 4
-  WS_VISIBLE = 0x10000000
   COUNT_ERROR = "Wrong number of arguments! Expected 1..2 arguments.".freeze
 
   def self.host_options(version)

@@ -1,3 +1,4 @@
+require "win32_constants"
 require "observers"
 
 # The toolbar container commands on a host with four containers, for any host
@@ -12,10 +13,9 @@ require "observers"
 # a visible control reaching past it (a grandchild of the container, which is no
 # toolbar). Every test arranges the containers it needs first.
 module ToolbarContainerCases
+  include Win32
   H = HostSim
   CONTAINERS = Array.new(4) { { toolbars: [true, false, false], controls: true } }.freeze
-  SW_HIDE = 0
-  SW_SHOWNOACTIVATE = 4
   ROW = H::Builders::TOOLBAR_THICKNESS        # one row of toolbars
   ROW_OFFSET = ROW + H::Builders::TOOLBAR_GAP
   TWO_ROWS = ROW_OFFSET + ROW                 # two neighbouring rows

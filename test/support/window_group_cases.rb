@@ -1,3 +1,4 @@
+require "win32_constants"
 require "host_loose_windows"
 require "observers"
 require "other_process"
@@ -7,9 +8,7 @@ require "other_process"
 # "zyl_vistrel", and defines `expected`: {toolbars: the TOOLBAR_SHAPES that the
 # generation counts as floating toolbars}.
 module WindowGroupCases
-  SW_HIDE = 0
-  SW_SHOWNA = 8
-  WM_SHOWWINDOW = 0x0018
+  include Win32
   WINDOW_ERROR = "Given handle does not reference a valid window!".freeze
 
   # Floating toolbar candidates: [the frame's class, its child's class or nil].
