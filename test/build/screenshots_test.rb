@@ -4,7 +4,7 @@ require "minitest"
 require "fileutils"
 require "tmpdir"
 require_relative "../support/test_helper"
-require_relative "../support/png_image"
+require_relative "../support/readers/png_image"
 require_relative "../../host_kit/ruby/host_paint"
 
 class ScreenshotsTest < Minitest::Test
