@@ -7,6 +7,7 @@
 # - a window's own observer that answers none of its events, against a bare procedure.
 # Objects allocated per message come from GC.stat around the same sends.
 require "host"
+require "zyl_insides"
 
 HostSim.start(version: "17.3.116")
 require "zyl_vistrel"

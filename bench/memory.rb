@@ -7,6 +7,7 @@
 # takes from the system and must give back (brushes, device contexts, timers) is counted
 # at its imports, since Wine counts no GDI or USER objects.
 require "host"
+require "zyl_insides"
 require "observers"
 
 HostSim.start(version: "17.3.116", pages: ["Scene 1", "Scene 2", "Scene 3"], containers: [2, 1, 1, 1])

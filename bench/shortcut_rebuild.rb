@@ -7,6 +7,7 @@
 # long as over 10,000 entries, and a rebuild can grow no less than the pass it contains;
 # and the Ruby objects a rebuild makes beyond the host calls' own.
 require "host"
+require "zyl_insides"
 
 ITEMS = 1_000
 SHORTCUTS = 500

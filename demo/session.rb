@@ -2,6 +2,7 @@
 # and this prints what the library offers, what it read from the host, and what an
 # observer sees of a short session.
 require "host"
+require "zyl_insides"
 require "observers"
 
 HostSim.start(version: "17.3.116", locale: :english, pages: ["Ground floor", "First floor", "Roof"])

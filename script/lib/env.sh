@@ -221,13 +221,16 @@ zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s'
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
 #   zv_run_ruby [--timeout SECONDS] FILE|-e CODE [ARGS...]
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
-# Ruby's minitest, its build (the library), the build's test/ (the simulator) and the
-# test support on the load path. Every script runs its Windows Ruby through this.
+# Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
+# insides' extensions), the host kit's Ruby half and the test support (the runner, and
+# its folders of shared test bodies, helpers, fixtures and readers) on the load path.
+# Every script runs its Windows Ruby through this.
 zv_run_ruby() {
   local cmd=() dir
   if [[ ${1-} == --timeout ]]; then cmd=(timeout "$2"); shift 2; fi
   cmd+=("$ZV_WINE" "$ZV_RUBY_EXE" --disable-gems)
-  for dir in "$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/test/support"; do
+  for dir in "$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby" \
+             "$ZV_ROOT"/test/support{,/cases,/helpers,/fixtures,/readers}; do
     cmd+=(-I "$(zv_winpath "$dir")")
   done
   if [[ $1 == -e ]]; then cmd+=(-e "$2"); shift 2; else cmd+=("$(zv_winpath "$1")"); shift; fi

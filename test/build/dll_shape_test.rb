@@ -29,8 +29,8 @@ class DllShapeTest < Minitest::Test
     assert_equal ["Init_zyl_vistrel"], exports(dump)
   end
 
-  def test_both_extensions_import_only_system_dlls_and_ruby
-    ["zyl_vistrel.so", "test/zyl_host_sim.so"].each do |file|
+  def test_every_extension_imports_only_system_dlls_and_ruby
+    ["zyl_vistrel.so", "test/zyl_host_sim.so", "test/zyl_insides.so"].each do |file|
       found = imports(pe_dump(file))
       ruby, others = found.partition { |dll| dll.match?(/-ruby\d+\.dll\z/) }
       assert_equal 1, ruby.size, "#{file} imports one Ruby DLL: #{found}"

@@ -5,7 +5,7 @@ require "minitest"
 require "tmpdir"
 require "fileutils"
 require_relative "../support/test_helper"
-require_relative "../support/zip_archive"
+require_relative "../support/readers/zip_archive"
 
 class PackageTest < Minitest::Test
   ROOT = File.expand_path("../..", __dir__)

@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "api"
 
@@ -16,17 +17,8 @@ require "observers"
 # that did not raise may change the host by design: it is put back, and must then be
 # as it was.
 class BadInputTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
-  WS_POPUP = 0x8000_0000
-  WS_VISIBLE = 0x1000_0000
-  SW_SHOWNA = 8
-  SWP_NOZORDER = 0x4
-  SWP_NOACTIVATE = 0x10
-  HWND_NOTOPMOST = -2
-  GWL_STYLE = -16
-  GWL_EXSTYLE = -20
-  GWLP_USERDATA = -21
-  GW_HWNDNEXT = 2
   LWA_ALPHA = 2
   CSIDL_APPDATA = 0x1A
   TEST_RECT = [100, 120, 300, 200].freeze

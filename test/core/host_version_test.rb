@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 
 HostSim.start(version: "16.1.2")
 require "zyl_vistrel"

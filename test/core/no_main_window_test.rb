@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 require "api"
 
 HostSim.start(version: "8.0.5", main_window: false)

@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "observers"
 require "fileutils"
@@ -10,8 +11,8 @@ require "zyl_vistrel"
 # second finds the first one started and stays out: the host's windows keep one hook
 # each and the functions stay the first copy's, with its observers.
 class SecondCopyTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
-  GWLP_WNDPROC = -4
 
   def test_a_second_copy_changes_nothing
     first = $LOADED_FEATURES.grep(%r{/zyl_vistrel\.so\z}).first

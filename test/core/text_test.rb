@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 
 HostSim.start
 require "zyl_vistrel"

@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "observers"
 
@@ -8,10 +9,9 @@ require "zyl_vistrel"
 # A toolbar container destroyed while its fill check is pending: the check is
 # cancelled with it, so no event comes for a container that is gone.
 class DestroyedContainerTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
   EVENTS = %i[swo_on_toolbar_container_emptied swo_on_toolbar_container_filled].freeze
-  WS_VISIBLE = 0x1000_0000
-  GWL_STYLE = -16
 
   def setup
     @observer = Observers::Recorder.new(:o, *EVENTS)

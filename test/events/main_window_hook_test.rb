@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "observers"
 require "stringio"
@@ -7,8 +8,8 @@ HostSim.start(version: "17.3.116")
 require "zyl_vistrel"
 
 class MainWindowHookTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
-  GWLP_WNDPROC = -4
   EVENTS = %i[swo_on_menu_bar_changed swo_on_switch_full_screen swo_on_size_move
               swo_on_enter_size_move swo_on_exit_size_move].freeze
 

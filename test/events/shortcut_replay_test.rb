@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "observers"
 
@@ -7,13 +8,9 @@ require "zyl_vistrel"
 
 # The host's shortcuts keep working in the view while the main window has no menu.
 class ShortcutReplayTest < Minitest::Test
+  include Win32
   COPY = HostSim.command_id("Edit/Copy")
   PASTE = HostSim.command_id("Edit/Paste")
-  VK_C = 0x43
-  VK_V = 0x56
-  VK_CONTROL = 0x11
-  VK_SHIFT = 0x10
-  VK_MENU = 0x12
 
   def setup
     @main = HostSim.main_window

@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "observers"
 require "event_triggers"
 require "observed_windows"
 

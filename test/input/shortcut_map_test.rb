@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 require "stringio"
 
 HostSim.start(version: "17.3.116")

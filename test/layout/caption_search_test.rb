@@ -1,5 +1,7 @@
 require "test_helper"
+require "win32_constants"
 require "host"
+require "zyl_insides"
 require "other_process"
 
 # find_window_by_caption searches the host process's top-level windows only. Another
@@ -16,9 +18,9 @@ require "zyl_vistrel"
 ANSWERS_MISSING = HostSim::WindowsAnswers.install("zyl_vistrel.so")
 
 class CaptionSearchTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
   W = Zyl::Vistrel::Window
-  WS_POPUP = 0x8000_0000
   MAIN = HostSim::MAIN_FRAME_CAPTION # "Untitled - SketchUp"
   HIDDEN_CAPTION = "Größe und Ansicht".freeze
   # A hidden top-level window of the host process, as a host's dialog may be.

@@ -1,5 +1,7 @@
 require "test_helper"
+require "win32_constants"
 require "host"
+require "observers"
 require "event_triggers"
 require "host_window_calls"
 require "stringio"
@@ -15,13 +17,12 @@ HOOKED, HOOKS = EventTriggers.start_hooked_host(subclassed_under: true)
 # and answers as for a host that never had the window; the hooks of the windows left
 # go on; and a hook called for a destroyed window's handle calls nothing.
 class DestroyedHostWindowsTest < Minitest::Test
+  include Win32
   include CapturedStderr
   include EventTriggers
   include HostWindowCalls
 
   EVENTS = TRIGGERS.map(&:event).freeze
-  WM_NCDESTROY = 0x0082
-  WS_EX_NOPARENTNOTIFY = 0x4
   STRAY_MESSAGES = [
     [Msg::WM_SIZE, 0, Msg.point(40, 30)], [Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 3)],
     [Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)], [Msg::WM_MOUSEMOVE, 0, Msg.point(4, 5)],

@@ -1,5 +1,7 @@
 require "test_helper"
+require "win32_constants"
 require "host"
+require "zyl_insides"
 require "observers"
 require "frame_states"
 
@@ -10,12 +12,11 @@ require "zyl_vistrel"
 ANSWERS_MISSING = HostSim::WindowsAnswers.install("zyl_vistrel.so")
 
 class FullScreenTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
   F = FrameStates
   DARK = 0x101010
   WHITE = 0xFFFFFF
-  WM_NCCALCSIZE = 0x0083
-  WS_EX_ACCEPTFILES = 0x10
   EXPECTED_1_TO_3 = "Wrong number of arguments! Expected 1..3 arguments.".freeze
 
   def setup

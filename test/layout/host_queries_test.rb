@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "rbconfig"
 
@@ -8,15 +9,8 @@ HostSim.start(version: "17.3.116", view_border: true)
 require "zyl_vistrel"
 
 class HostQueriesTest < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
-  GWL_STYLE = -16
-  GWL_EXSTYLE = -20
-  WS_CAPTION = 0x00C0_0000
-  WS_THICKFRAME = 0x0004_0000
-  WS_BORDER = 0x0080_0000
-  WS_EX_CLIENTEDGE = 0x200
-  WS_EX_DLGMODALFRAME = 0x1
-  WS_EX_STATICEDGE = 0x2_0000
 
   def view
     HostSim.view

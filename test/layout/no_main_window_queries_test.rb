@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "cursor_lock"
 
@@ -7,8 +8,7 @@ require "cursor_lock"
 HostSim.start(version: "17.3.116", main_window: false)
 # A top-level window of the view's class is no viewport without a main window to hold
 # it; nor is one of another program, which the search would meet just the same.
-WS_POPUP = 0x8000_0000
-STRAY_VIEW = HostSim.create_test_window(HostSim.window_classes[:view], WS_POPUP, 0, nil, 0, 0, 50, 40)
+STRAY_VIEW = HostSim.create_test_window(HostSim.window_classes[:view], Win32::WS_POPUP, 0, nil, 0, 0, 50, 40)
 require "zyl_vistrel"
 
 class NoMainWindowQueriesTest < Minitest::Test

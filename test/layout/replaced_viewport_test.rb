@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "cursor_lock"
 
@@ -9,11 +10,10 @@ HostSim.start(version: "17.3.116")
 require "zyl_vistrel"
 
 class ReplacedViewportTest < Minitest::Test
+  include Win32
   include CursorLock
 
   S = Zyl::Vistrel::Sketchup
-  WS_EX_NOPARENTNOTIFY = 0x4
-  WS_EX_CLIENTEDGE = 0x200
 
   # Destroys the viewport the library holds and makes a new, unannounced one at `place`.
   def replace_view(place)

@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "event_triggers"
 require "host_window_calls"
@@ -11,12 +12,12 @@ HOOKED, HOOKS = EventTriggers.start_hooked_host
 # hooks never go in twice, and once the windows are gone every command and query
 # answers as for a host without them.
 class SubclassedHostWindowsTest < Minitest::Test
+  include Win32
   include CapturedStderr
   include EventTriggers
   include HostWindowCalls
 
   EVENTS = TRIGGERS.map(&:event).freeze
-  WM_NCDESTROY = 0x0082
 
   def setup
     @observer = Observers::Recorder.new(:o, *EVENTS)

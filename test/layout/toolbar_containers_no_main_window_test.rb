@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "zyl_insides"
 
 # No main window: every container slot is null, hidden and empty, and nothing is shown
 # or hidden. The library's EnumChildWindows answers as Windows does, which enumerates

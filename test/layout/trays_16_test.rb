@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 
 # Dock panes five to eight (the tray dock panes, at the top, bottom, left and right)
@@ -9,10 +10,8 @@ require "host_loose_windows"
 require "observers"
 
 class Trays16Test < Minitest::Test
+  include Win32
   S = Zyl::Vistrel::Sketchup
-  SW_HIDE = 0
-  SW_SHOWNA = 8
-  WM_WINDOWPOSCHANGING = 0x0046
 
   def setup
     @main = HostSim.main_window

@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "observers"
 
 HostSim.start(version: "17.3.116")
 require "zyl_vistrel"

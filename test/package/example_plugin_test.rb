@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "observers"
 require "zip_archive"
@@ -28,7 +29,7 @@ UNPACKED = ZipArchive.extract(PACKAGE, PLUGINS)
 LOADED = HostSim.load_plugins(PLUGINS)
 
 class ExamplePluginTest < Minitest::Test
-  VK_F11 = 0x7A
+  include Win32
   FOLDER = File.join(PLUGINS, "zyl_vistrel_example")
   MENU_ITEM = "Extensions/Zyl::Vistrel Example/Full Screen".freeze
 

@@ -1,4 +1,5 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 
 # The container shapes the toolbar container tests rely on: a thickness of its own,
@@ -9,9 +10,8 @@ HostSim.start(version: "16.0.1", containers: [
 ])
 
 class ContainerShapesTest < Minitest::Test
+  include Win32
   H = HostSim
-  GWL_STYLE = -16
-  WS_VISIBLE = 0x10000000
 
   def thickness(slot)
     left, top, right, bottom = H.window_rect(H.windows[:containers][slot])

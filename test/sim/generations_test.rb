@@ -1,16 +1,13 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 
 # The simulator's windows of every host generation, read back through Win32. No library
 # is loaded here, so one process builds every host in turn.
 class GenerationsTest < Minitest::Test
+  include Win32
   H = HostSim
   G = HostSim::Generations
-  GWL_STYLE = -16
-  GWL_EXSTYLE = -20
-  WS_VISIBLE = 0x10000000
-  WS_EX_TOPMOST = 0x8
-  WS_EX_CLIENTEDGE = 0x200
   OLD_STATUS_BAR = "msctls_statusbar32".freeze
 
   # options => [view class, container class prefix, generation]

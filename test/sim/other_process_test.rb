@@ -1,13 +1,13 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 require "other_process"
 
 # The second process the caption tests run beside the host: its windows as asked, and
 # gone once it is stopped.
 class OtherProcessTest < Minitest::Test
+  include Win32
   H = HostSim
-  GWL_STYLE = -16
-  WS_VISIBLE = 0x1000_0000
 
   def test_it_makes_the_windows_asked_for_and_takes_them_away_when_stopped
     other = OtherProcess.start("Plain", { caption: "Materials", class_name: "#32770" },

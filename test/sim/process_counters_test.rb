@@ -1,5 +1,7 @@
 require "test_helper"
+require "win32_constants"
 require "host"
+require "zyl_insides"
 require "observers"
 
 HostSim.start(version: "17.3.116", containers: [1, 1, 0, 0])
@@ -9,13 +11,11 @@ require "zyl_vistrel"
 # library takes and gives back at its imports, and the native message cycles. A count
 # that stayed at zero would let the benchmark report no leak for any library.
 class ProcessCountersTest < Minitest::Test
+  include Win32
   H = HostSim
   C = HostSim::Counters
   S = Zyl::Vistrel::Sketchup
-  WS_POPUP = 0x8000_0000
   SWP_SILENT = 0x1803
-  SWP_SHOWWINDOW = 0x0040
-  SWP_HIDEWINDOW = 0x0080
 
   def self.watch
     @missing ||= C.watch_library("zyl_vistrel.so")

@@ -1,34 +1,14 @@
 require "test_helper"
+require "win32_constants"
 require "host"
 
 HostSim.start
 require "zyl_vistrel"
 
 class WindowTest < Minitest::Test
+  include Win32
   W = Zyl::Vistrel::Window
 
-  WS_POPUP = 0x8000_0000
-  WS_CHILD = 0x4000_0000
-  WS_VISIBLE = 0x1000_0000
-  WS_OVERLAPPEDWINDOW = 0x00CF_0000
-  WS_EX_TOPMOST = 0x8
-  WS_EX_LAYERED = 0x8_0000
-  GWL_EXSTYLE = -20
-  GWLP_WNDPROC = -4
-  GWL_STYLE = -16
-  GWLP_USERDATA = -21
-  GW_HWNDLAST = 1
-  GW_HWNDNEXT = 2
-  GW_CHILD = 5
-  SWP_NOSIZE = 0x1
-  SWP_NOMOVE = 0x2
-  SWP_NOZORDER = 0x4
-  SWP_NOACTIVATE = 0x10
-  HWND_TOP = 0
-  HWND_BOTTOM = 1
-  HWND_TOPMOST = -1
-  HWND_NOTOPMOST = -2
-  WM_NCCALCSIZE = 0x83
   RED = 0x0000FF # a COLORREF: 0x00BBGGRR
 
   WINDOW_ERROR = "Given handle does not reference a valid window!".freeze
