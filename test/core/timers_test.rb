@@ -41,4 +41,15 @@ class TimersTest < Minitest::Test
     HostSim.pump(60)
     assert_equal [[kept, [1]]], P.timer_firings
   end
+
+  # The registry forgets a timer before its action runs: the action may arm a timer that
+  # the window system gives the same id (Windows does; here the probes' timers are given
+  # ids that come back, the one killed last first), and that one must stay pending.
+  def test_an_action_may_arm_a_timer_that_gets_its_id
+    assert HostSim::WindowsAnswers.reuse_timer_ids("zyl_insides.so")
+    first = P.arm_rearming_timer(10, [3])
+    HostSim.pump(80)
+    assert_equal [[first, [3]], [first, [3]]], P.timer_firings, "the second timer had the first one's id"
+    assert_equal 0, P.pending_timer_count
+  end
 end

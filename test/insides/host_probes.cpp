@@ -200,6 +200,22 @@ VALUE probe_arm_timer(VALUE, VALUE milliseconds, VALUE values) {
   return rb_ull2inum(zv::start_timer(NUM2UINT(milliseconds), record_firing, argc, argv));
 }
 
+// An action that arms the next timer from inside itself, with the same values.
+void rearm_and_record(UINT_PTR id, int argc, const VALUE* argv) {
+  record_firing(id, argc, argv);
+  zv::start_timer(1, record_firing, argc, argv);
+}
+
+// arm_rearming_timer(milliseconds, [values]): as arm_timer, and its action arms a second
+// timer before it returns, which may be given the first one's id.
+VALUE probe_arm_rearming_timer(VALUE, VALUE milliseconds, VALUE values) {
+  Check_Type(values, T_ARRAY);
+  VALUE argv[4];
+  int argc = static_cast<int>(RARRAY_LEN(values) < 4 ? RARRAY_LEN(values) : 4);
+  for (int i = 0; i < argc; ++i) argv[i] = rb_ary_entry(values, i);
+  return rb_ull2inum(zv::start_timer(NUM2UINT(milliseconds), rearm_and_record, argc, argv));
+}
+
 VALUE probe_cancel_timer(VALUE, VALUE id) {
   zv::cancel_timer(static_cast<UINT_PTR>(NUM2ULL(id)));
   return Qnil;
@@ -217,6 +233,7 @@ void define_host_probes(VALUE m) {
   rb_define_module_function(m, "arm_timer", RUBY_METHOD_FUNC(probe_arm_timer), 2);
   rb_define_module_function(m, "cancel_timer", RUBY_METHOD_FUNC(probe_cancel_timer), 1);
   rb_define_module_function(m, "timer_firings", RUBY_METHOD_FUNC(probe_timer_firings), 0);
+  rb_define_module_function(m, "arm_rearming_timer", RUBY_METHOD_FUNC(probe_arm_rearming_timer), 2);
   rb_define_module_function(m, "pending_timer_count", RUBY_METHOD_FUNC(probe_pending_timer_count), 0);
   rb_define_module_function(m, "time_rebuild_shortcut_map",
                             RUBY_METHOD_FUNC(probe_time_rebuild_shortcut_map), 2);

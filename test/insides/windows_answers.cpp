@@ -10,10 +10,16 @@
 //   - SHGetFolderPathW: for the folder id set_missing_folder names, the answer Windows
 //     gives for a valid id whose folder does not exist: S_FALSE, with the path the
 //     folder would have in the buffer (Wine's folders all exist or the id is unknown).
+//   - SetTimer and KillTimer of thread timers (reuse_timer_ids): Windows may hand a new
+//     thread timer the id of one just killed; Wine counts its ids on. The stand-ins give
+//     the caller ids of their own, the one killed last first, over Wine's real timers.
 //   - GetMonitorInfoW: a monitor's work area is the monitor less a taskbar along its
 //     bottom edge, as tall as set_taskbar says (0, the default, gives the real answer;
 //     Wine's null driver reports a work area equal to the monitor).
 #include "insides.h"
+
+#include <map>
+#include <vector>
 
 #include <shlobj.h>
 #include <shlwapi.h>
@@ -56,6 +62,68 @@ BOOL WINAPI windows_get_monitor_info(HMONITOR monitor, LPMONITORINFO info) {
   return got;
 }
 
+// Thread timers with ids that come back: each real timer of Wine's runs under an id of
+// ours, and an id freed by KillTimer is the next one given.
+struct ReusedTimer {
+  UINT_PTR real;
+  TIMERPROC procedure;
+};
+std::map<UINT_PTR, ReusedTimer> timers_by_id;
+std::map<UINT_PTR, UINT_PTR> ids_by_real;
+std::vector<UINT_PTR> free_ids;
+UINT_PTR next_id = 0x7A00;
+// The system's own functions, taken from user32 before any import is replaced: a module
+// whose imports the stand-ins replace may be the one they are in.
+using SetTimerFunction = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
+using KillTimerFunction = BOOL(WINAPI*)(HWND, UINT_PTR);
+SetTimerFunction system_set_timer = nullptr;
+KillTimerFunction system_kill_timer = nullptr;
+
+void CALLBACK reused_timer_fired(HWND window, UINT message, UINT_PTR real, DWORD time) {
+  auto id = ids_by_real.find(real);
+  if (id == ids_by_real.end()) {
+    system_kill_timer(nullptr, real);
+    return;
+  }
+  auto timer = timers_by_id.find(id->second);
+  timer->second.procedure(window, message, id->second, time);
+}
+
+UINT_PTR WINAPI reusing_set_timer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure) {
+  if (window != nullptr || id != 0 || procedure == nullptr) {
+    return system_set_timer(window, id, milliseconds, procedure);
+  }
+  UINT_PTR real = system_set_timer(nullptr, 0, milliseconds, reused_timer_fired);
+  if (real == 0) return 0;
+  UINT_PTR ours = next_id++;
+  if (!free_ids.empty()) {
+    ours = free_ids.back();
+    free_ids.pop_back();
+    --next_id;
+  }
+  timers_by_id[ours] = {real, procedure};
+  ids_by_real[real] = ours;
+  return ours;
+}
+
+BOOL WINAPI reusing_kill_timer(HWND window, UINT_PTR id) {
+  auto timer = timers_by_id.find(id);
+  if (window != nullptr || timer == timers_by_id.end()) return system_kill_timer(window, id);
+  BOOL killed = system_kill_timer(nullptr, timer->second.real);
+  ids_by_real.erase(timer->second.real);
+  timers_by_id.erase(timer);
+  free_ids.push_back(id);
+  return killed;
+}
+
+HMODULE loaded_module(VALUE module_name) {
+  VALUE wide = wide_string(module_name);
+  HMODULE module = GetModuleHandleW(wide_ptr(wide));
+  RB_GC_GUARD(wide);
+  if (module == nullptr) rb_raise(rb_eArgError, "no such module in this process");
+  return module;
+}
+
 // The string searches may come from shlwapi or, as the import libraries of the
 // cross-compiler have it, from shell32, which forwards them.
 struct StandIn {
@@ -75,10 +143,7 @@ const StandIn kStandIns[] = {
 // install(module_name) -> the names of the imports it could not replace ([] when the
 // library gets every Windows answer).
 VALUE sim_install(VALUE, VALUE module_name) {
-  VALUE wide = wide_string(module_name);
-  HMODULE module = GetModuleHandleW(wide_ptr(wide));
-  RB_GC_GUARD(wide);
-  if (module == nullptr) rb_raise(rb_eArgError, "no such module in this process");
+  HMODULE module = loaded_module(module_name);
   VALUE missing = rb_ary_new();
   for (const StandIn& s : kStandIns) {
     bool replaced = false;
@@ -88,6 +153,21 @@ VALUE sim_install(VALUE, VALUE module_name) {
     if (!replaced) rb_ary_push(missing, rb_str_new_cstr(s.name));
   }
   return missing;
+}
+
+// reuse_timer_ids(module_name) -> whether the module's SetTimer and KillTimer now give
+// thread timers ids that come back.
+VALUE sim_reuse_timer_ids(VALUE, VALUE module_name) {
+  HMODULE module = loaded_module(module_name);
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  if (system_set_timer == nullptr) {
+    system_set_timer = reinterpret_cast<SetTimerFunction>(reinterpret_cast<void*>(GetProcAddress(user32, "SetTimer")));
+    system_kill_timer = reinterpret_cast<KillTimerFunction>(reinterpret_cast<void*>(GetProcAddress(user32, "KillTimer")));
+  }
+  if (system_set_timer == nullptr || system_kill_timer == nullptr) return Qfalse;
+  bool set = replace_import(module, "user32.dll", "SetTimer", reinterpret_cast<void*>(reusing_set_timer));
+  bool kill = replace_import(module, "user32.dll", "KillTimer", reinterpret_cast<void*>(reusing_kill_timer));
+  return set && kill ? Qtrue : Qfalse;
 }
 
 // set_taskbar(height): the height of the taskbar the work areas leave out; 0 for none.
@@ -141,6 +221,7 @@ VALUE sim_str_str_i(VALUE, VALUE text, VALUE sought) {
 void define_windows_answers(VALUE module) {
   VALUE answers = rb_define_module_under(module, "WindowsAnswers");
   rb_define_module_function(answers, "install", RUBY_METHOD_FUNC(sim_install), 1);
+  rb_define_module_function(answers, "reuse_timer_ids", RUBY_METHOD_FUNC(sim_reuse_timer_ids), 1);
   rb_define_module_function(answers, "set_taskbar", RUBY_METHOD_FUNC(sim_set_taskbar), 1);
   rb_define_module_function(answers, "work_area", RUBY_METHOD_FUNC(sim_work_area), 1);
   rb_define_module_function(answers, "str_str_i", RUBY_METHOD_FUNC(sim_str_str_i), 2);
