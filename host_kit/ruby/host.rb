@@ -9,6 +9,7 @@ require "host_locales"
 require "host_generations"
 require "host_ruby_api"
 require "host_extensions"
+require "host_table"
 
 module HostSim
   include Win32

@@ -237,6 +237,13 @@ zv_run_ruby() {
   "${cmd[@]}" "$@"
 }
 
+# The entries of a test file's host table (its line "# host-kit-table: A B ..." within
+# its first 20 lines; host_kit/ruby/host_table.rb), one per line; nothing without one.
+# A runner starts such a file once per entry, with HOST_KIT_ENTRY set to it.
+zv_table_entries() {
+  head -n 20 "$1" | sed -n 's/^# host-kit-table:\(.*\)$/\1/p' | head -n 1 | tr -s ' \t' '\n' | sed '/^$/d'
+}
+
 # Sets up the selected Rubies (script/setup), once per command: the scripts a command
 # goes on to start (script/test starts script/package, which starts script/build) find
 # them set up and skip it. Stops when the set-up fails.
