@@ -1,7 +1,8 @@
 # The cost of rebuilding the shortcut map for a large host, against the least any
-# rebuild has to do (the window system's answers for every menu item,
-# Sketchup.get_shortcuts and the host's string table, and one pass over the dictionary
-# reading each value's class and length), timed alternately in the same run; its growth
+# rebuild has to do (the window system's answer for every menu item, one question each,
+# and its text read once; Sketchup.get_shortcuts and the host's string table, and each
+# shortcut's text read once; one pass over the dictionary reading each value's class
+# and length), timed alternately in the same run; its growth
 # with the dictionary's size, beside the growth of that one pass: on a machine whose
 # caches a 20,000-entry Hash outgrows, a bare pass over it takes far more than twice as
 # long as over 10,000 entries, and a rebuild can grow no less than the pass it contains;
@@ -42,13 +43,19 @@ def median(values)
   values.sort[values.size / 2]
 end
 
+# Each side is timed right after a round of its own that is not counted, so that neither
+# finds the menu's and the dictionary's memory warmed by the other (whichever went
+# second would otherwise gain, a third of the floor's time and more).
 rounds = Integer(ENV.fetch("BENCH_ROUNDS", 11))
+REPEATS = 5
 times = Hash.new { |h, k| h[k] = [] }
 rounds.times do
   tables.each do |size, strings|
     HostSim.configure(strings: strings)
-    times[size] << P.time_rebuild_shortcut_map(menu, 1)
-    times[:"floor_#{size}"] << P.time_rebuild_floor(menu, 1)
+    P.time_rebuild_shortcut_map(menu, 1)
+    times[size] << P.time_rebuild_shortcut_map(menu, REPEATS) / REPEATS
+    P.time_rebuild_floor(menu, 1)
+    times[:"floor_#{size}"] << P.time_rebuild_floor(menu, REPEATS) / REPEATS
   end
 end
 HostSim.configure(strings: tables[:single])
@@ -73,7 +80,7 @@ tokens = shortcuts.flat_map { |s| s.split("\t").first.split("+") }.uniq.size
 OWN_OBJECTS = 4 # the tokens' Array, the wanted Hash, the marker for "no key", one spare
 
 puts format("rebuild: %d menu items, %d shortcuts (%d entries), %d dictionary entries: %.2f ms; " \
-            "the floor (menu items asked, host calls, one pass over the dictionary): %.2f ms",
+            "the floor (menu items asked and read, host calls and shortcuts read, one pass over the dictionary): %.2f ms",
             ITEMS, SHORTCUTS, entries, tables[:single].size, t[:single] * 1e3, t[:floor_single] * 1e3)
 puts format("rebuild with 3, %d and %d dictionary entries: %.2f, %.2f, %.2f ms; the floor: %.2f, %.2f, %.2f ms",
             ENTRIES, 2 * ENTRIES, t[:none] * 1e3, t[:single] * 1e3, t[:double] * 1e3,

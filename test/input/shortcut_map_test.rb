@@ -17,6 +17,7 @@ class ShortcutMapTest < Minitest::Test
                ["&Export", [["&3D Model...", 102]]], :separator, ["E&xit", 103]]],
     ["&Edit", [["&Copy\tCtrl+C", 200], ["Paste", 201], :separator, ["Cu&&t", 202]]],
     [LONG_TEXT, 300],
+    ["&Ansicht", [["Zoom &In/Out", 400], ["\u00DCber", 401]]],
   ].freeze
 
   # A host of 13 or before asks its dictionary with Hash#index, as the Rubies of those
@@ -49,7 +50,9 @@ class ShortcutMapTest < Minitest::Test
     assert_equal P.to_menu_handle(paths["File/Export"]), paths["File/Export"]
     assert_equal ["L" * 255], paths.keys.grep(/\AL+\z/), "a long text is cut to the buffer"
     refute paths.key?(""), "separators have no path"
-    assert_equal 11, paths.size
+    assert_equal 400, paths["Ansicht/Zoom In/Out"]
+    assert_equal 401, paths["Ansicht/\u00DCber"]
+    assert_equal 14, paths.size
   end
 
   def test_entries
@@ -70,6 +73,16 @@ class ShortcutMapTest < Minitest::Test
       "" => [],
       "Ctrl+C\tEdit/Nothing" => [],
       "Ctrl+C\tedit/copy" => [],
+      # An item's text may hold a '/': the path goes through it as it reads.
+      "Ctrl+I\tAnsicht/Zoom In/Out" => [[1, 0, 0, 0x49, 400]],
+      "Ctrl+I\tAnsicht/Zoom In" => [],
+      "Ctrl+I\tAnsicht/Zoom In/Out/More" => [],
+      # Texts beyond ASCII, in UTF-8 and through the value rules; a NUL ends a text.
+      "Ctrl+U\tAnsicht/\u00DCber" => [[1, 0, 0, 0x55, 401]],
+      "Ctrl+U\tAnsicht/\u00DCber".encode("UTF-16LE") => [[1, 0, 0, 0x55, 401]],
+      "Ctrl+U\tAnsicht/\u00DCber".encode("ISO-8859-1") => [[1, 0, 0, 0x55, 401]],
+      "Ctrl+U\tAnsicht/\u00DCber\0Ende" => [[1, 0, 0, 0x55, 401]],
+      "Ctrl+U\tAnsicht/Uber" => [],
     }
     cases.each do |entry, expected|
       assert_equal expected, map_for([entry]), entry.inspect

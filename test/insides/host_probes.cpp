@@ -130,28 +130,42 @@ int touch_entry(VALUE, VALUE value, VALUE sink) {
   return ST_CONTINUE;
 }
 
-// The window system's answers for every item of the menu, and nothing else: what any walk
-// of the menu bar asks.
-void ask_every_item(HMENU menu) {
+// The window system's answers for every item of the menu, each text read once: what any
+// walk of the menu bar asks and reads. Returns what it read, so that nothing of it can be
+// left out.
+unsigned long read_every_item(HMENU menu) {
+  unsigned long seen = 0;
   int count = GetMenuItemCount(menu);
   for (int p = 0; p < count; ++p) {
     wchar_t buffer[256];
     MENUITEMINFOW info = {};
     info.cbSize = sizeof info;
-    info.fMask = MIIM_TYPE;
+    info.fMask = MIIM_STRING | MIIM_ID | MIIM_SUBMENU;
     info.dwTypeData = buffer;
     info.cch = 256;
     if (!GetMenuItemInfoW(menu, static_cast<UINT>(p), TRUE, &info) || info.cch == 0) continue;
-    if (GetMenuItemID(menu, p) != 0xFFFFFFFF) continue;
-    HMENU sub = GetSubMenu(menu, p);
-    if (IsMenu(sub)) ask_every_item(sub);
+    for (UINT i = 0; i < info.cch && i < 256; ++i) seen += buffer[i];
+    if (info.hSubMenu != nullptr && IsMenu(info.hSubMenu)) seen += read_every_item(info.hSubMenu);
   }
+  return seen;
 }
 
-// Seconds for `repeats` rounds of what any rebuild has to do however it reads the
-// dictionary: the window system's answers for every item of the menu bar, the host's
-// calls (Sketchup.get_shortcuts and its string table), and one pass over the
-// dictionary reading each value's class and length.
+// Each byte of each String of the list, read once.
+unsigned long read_every_text(VALUE list) {
+  unsigned long seen = 0;
+  for (long i = 0; i < RARRAY_LEN(list); ++i) {
+    VALUE text = rb_ary_entry(list, i);
+    if (!RB_TYPE_P(text, T_STRING)) continue;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(RSTRING_PTR(text));
+    for (long j = 0; j < RSTRING_LEN(text); ++j) seen += bytes[j];
+  }
+  return seen;
+}
+
+// Seconds for `repeats` rounds of what any rebuild has to do however it goes about it:
+// the window system's answers for every item of the menu bar, each text read once; the
+// host's calls (Sketchup.get_shortcuts and its string table) and each shortcut's text
+// read once; and one pass over the dictionary reading each value's class and length.
 VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
   zv::init_host_cache();
   HMENU handle = static_cast<HMENU>(zv::to_raw_handle(menu));
@@ -160,8 +174,10 @@ VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   for (long i = 0; i < n; ++i) {
-    if (IsMenu(handle)) ask_every_item(handle);
-    rb_funcall(zv::host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
+    if (IsMenu(handle)) seen += static_cast<long>(read_every_item(handle));
+    VALUE list = rb_funcall(zv::host_api.sketchup_module, rb_intern("get_shortcuts"), 0);
+    Check_Type(list, T_ARRAY);
+    seen += static_cast<long>(read_every_text(list));
     VALUE dictionary = zv::host_string_table();
     Check_Type(dictionary, T_HASH);
     rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&seen));

@@ -90,6 +90,12 @@ VALUE to_ruby_string(const wchar_t* text) {
   return result;
 }
 
+size_t put_utf8_units(const wchar_t* text, size_t units, char* out) {
+  char* start = out;
+  for (size_t i = 0; i < units;) out = put_utf8(out, next_code_point(text, units, i));
+  return static_cast<size_t>(out - start);
+}
+
 VALUE to_ruby_utf8(const wchar_t* text, int count) {
   // ASCII, the usual case of key and menu texts, is its own UTF-8.
   int ascii = 0;

@@ -14,6 +14,11 @@ VALUE to_ruby_string(const wchar_t* text);
 // conversion gives nothing (which includes a count of 0).
 VALUE to_ruby_utf8(const wchar_t* text, int count);
 
+// The `units` of the wide text as UTF-8 into `out`, which has room for three bytes a
+// unit; a lone surrogate becomes the three bytes of its own code point, so that texts
+// that differ stay different. The bytes written.
+size_t put_utf8_units(const wchar_t* text, size_t units, char* out);
+
 // A new NUL-terminated wide string of a String (or a value with to_str): TypeError for
 // anything else, ArgumentError for bytes invalid in the string's encoding. Strings in
 // encodings whose code points are not Unicode's are transcoded to UTF-8 first. The

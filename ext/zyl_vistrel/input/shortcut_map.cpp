@@ -1,8 +1,9 @@
 #include "input/shortcut_map.h"
 
 #include <bitset>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstring>
+#include <cwchar>
+#include <memory_resource>
 #include <vector>
 
 #include "core/host_api.h"
@@ -11,28 +12,58 @@
 #include "core/text.h"
 #include "host/host_state.h"
 #include "input/key_names.h"
+#include "input/text_index.h"
 
 namespace zv {
 namespace {
 
-std::map<ShortcutKey, uint64_t> shortcuts;
-// The keys (virtual-key codes, all below 256) that some shortcut of the map uses.
-std::bitset<256> shortcut_keys;
+// The map: a slot for every key code (all below 256) with every set of modifiers, in the
+// order of ShortcutKey's <, holding its command when its bit of `mapped` is set.
+const size_t kKeyCodes = 256;
+uint64_t commands[8 * kKeyCodes];
+std::bitset<8 * kKeyCodes> mapped;
+// The keys that some shortcut of the map uses.
+std::bitset<kKeyCodes> shortcut_keys;
+
+size_t slot_of(const ShortcutKey& key) {
+  return ((key.ctrl ? 4u : 0u) | (key.alt ? 2u : 0u) | (key.shift ? 1u : 0u)) * kKeyCodes + key.vk;
+}
+
+// Maps the key to the command; a later call for the same key wins.
+void store_shortcut(const ShortcutKey& key, uint64_t command) {
+  if (key.vk >= kKeyCodes) return;
+  size_t slot = slot_of(key);
+  commands[slot] = command;
+  mapped.set(slot);
+  shortcut_keys.set(key.vk);
+}
+
+void clear_shortcuts() {
+  mapped.reset();
+  shortcut_keys.reset();
+}
 
 const int kMenuTextUnits = 256;
+// Where a rebuild's memory starts: a host's texts, paths and tokens fit in one such block.
+const size_t kPoolStart = 64 * 1024;
 
 // How a rebuild goes, in three steps, so that it does no more than it must:
-// 1. (Ruby, protected) the dictionary and Sketchup.get_shortcuts; each shortcut's key
-//    text is split into its tokens right in its text, and each distinct token is kept
-//    once (a host's 500 shortcuts use some 40 distinct tokens);
-// 2. the menu is walked with one path buffer, entering only submenus on the way to a
-//    path some shortcut names, and only those paths are kept;
+// 1. (Ruby, protected) the dictionary and Sketchup.get_shortcuts; each shortcut's text is
+//    read once as UTF-8 (where the String has it so, right in it), its key text split
+//    into tokens and its path into the texts between its '/'s. Each distinct token is
+//    kept once (a host's 500 shortcuts use some 40), and the paths make a tree of their
+//    steps;
+// 2. the menu is walked with one question to the window system per item, each item's
+//    text looked up among the steps under its menu's, entering only submenus that some
+//    path goes through;
 // 3. (Ruby, protected) each distinct token of a shortcut whose path was found gets its
 //    English form and its effect (a modifier, or a key) once; a plain Hash dictionary
 //    answers all of them in one pass over its entries. Then every such shortcut is
 //    stored, in list order, so that a later one for the same keys wins.
-// Everything that owns memory lives in the frame of rebuild_shortcut_map, outside the
-// protected calls, so a Ruby exception (which leaves by longjmp) leaks nothing.
+// Tokens, steps and the tables over them are copies in one memory pool, which the
+// rebuild hands back all at once. Everything that owns memory lives in the frame of
+// rebuild_shortcut_map, outside the protected calls, so a Ruby exception (which leaves
+// by longjmp) leaks nothing.
 
 // What a token does to a key.
 struct TokenEffect {
@@ -40,92 +71,116 @@ struct TokenEffect {
   uint32_t vk;  // for `key`: the key's code, 0 for a name the key table lacks
 };
 
-// A menu path some shortcut names, and what the menu has there (of two items with the
-// same path, the later one).
-struct PathTarget {
-  uint64_t value = 0;  // a command id, or a submenu's handle
+// A step of some shortcut's path: the text between two '/'s under the step before it (a
+// path's first step is under the menu bar). A path names the same item as the menu's
+// own path of texts joined by '/' exactly when their steps are the same.
+struct Step {
+  uint64_t value = 0;     // where the menu has this path: a command id, or a submenu's
+                          // handle (of two items with the same path, the later one)
   bool found = false;
-};
-// The paths, and every beginning of one that ends at a '/': the submenus worth entering.
-// Hashed: the walk asks once per menu item.
-struct WantedPaths {
-  std::unordered_map<std::wstring, PathTarget> targets;  // nodes stay put
-  std::unordered_set<std::wstring> ways;
+  bool leads_on = false;  // some path goes on below it: a submenu worth entering
 };
 
+// A step's place among the steps, as TextIndex scopes it: the menu bar's is 0.
+const uint32_t kMenuBar = 0;
+uint32_t scope_below(uint32_t step) { return step + 1; }
+
 struct Shortcut {
-  const PathTarget* target;  // its path's entry in Rebuild::wanted (map nodes stay put)
-  size_t first_token;        // its tokens: Rebuild::token_list[first_token, end_token)
-  size_t end_token;
+  uint32_t target;       // its path's last step, in Rebuild::steps
+  uint32_t first_token;  // its tokens: Rebuild::token_list[first_token, end_token)
+  uint32_t end_token;
 };
 
 struct Rebuild {
-  std::vector<Shortcut> list;                 // in Sketchup.get_shortcuts' order
-  std::vector<size_t> token_list;             // every shortcut's tokens, in order, as
-                                              // indices into `tokens`
-  std::vector<std::wstring> tokens;           // the distinct tokens
-  std::unordered_map<std::wstring, size_t> token_index;
-  WantedPaths wanted;                         // the paths the shortcuts name
-  std::vector<TokenEffect> effects;           // by token, once worked out
-  std::vector<bool> needed;                   // by token: used by a shortcut whose path
-                                              // the menu has
-  std::wstring line;                          // the shortcut text being read
-  std::wstring part;                          // a token or a path of it, to look up
-  WideText text;                              // a text converted by the value rules
-  VALUE dictionary;                           // on this frame's stack, seen by the collector
-  VALUE token_strings;                        // an Array: each needed token as a String
+  std::pmr::monotonic_buffer_resource pool{kPoolStart};  // first: it outlives the rest
+  std::pmr::vector<Shortcut> list{&pool};        // in Sketchup.get_shortcuts' order
+  std::pmr::vector<uint32_t> token_list{&pool};  // every shortcut's tokens, in order, as
+                                                 // indices into `tokens`
+  std::pmr::vector<std::string_view> tokens{&pool};  // the distinct tokens, UTF-8
+  TextIndex token_index{&pool};
+  std::pmr::vector<Step> steps{&pool};           // the paths' steps, by index
+  TextIndex step_index{&pool};                   // a step's text under the step before it
+  std::pmr::vector<TokenEffect> effects{&pool};  // by token, once worked out
+  // By token: used by a shortcut whose path the menu has.
+  std::pmr::vector<bool> needed = std::pmr::vector<bool>(&pool);
+  WideText text;                                 // a text converted by the value rules
+  VALUE dictionary;                              // on this frame's stack, seen by the collector
+  VALUE token_strings;                           // an Array: each needed token as a String
   ID reverse;  // the dictionary's reverse lookup: key, or index on the oldest hosts
 };
 
-// Keeps the token (its text's units from `start`, `length` of them) once; its index.
-size_t note_token(Rebuild& r, const wchar_t* start, size_t length) {
-  r.part.assign(start, length);
-  auto found = r.token_index.find(r.part);
-  if (found != r.token_index.end()) return found->second;
-  r.tokens.push_back(r.part);
-  r.token_index.emplace(r.part, r.tokens.size() - 1);
-  return r.tokens.size() - 1;
+// Whether the value is a String whose bytes are its text's UTF-8: valid UTF-8, or ASCII
+// in an encoding that reads it so. The usual encodings are known by their index, the
+// scan's outcome by the flag the String keeps.
+bool is_utf8_string(VALUE value) {
+  static const int utf8 = rb_utf8_encindex(), us_ascii = rb_usascii_encindex(), binary = rb_ascii8bit_encindex();
+  if (!RB_TYPE_P(value, T_STRING)) return false;
+  int index = ENCODING_GET(value);
+  bool is_utf8 = index == utf8;
+  if (!is_utf8 && index != us_ascii && index != binary && !rb_enc_asciicompat(rb_enc_from_index(index))) {
+    return false;
+  }
+  int range = ENC_CODERANGE(value);
+  if (range == ENC_CODERANGE_UNKNOWN) range = rb_enc_str_coderange(value);
+  return range == ENC_CODERANGE_7BIT || (is_utf8 && range == ENC_CODERANGE_VALID);
 }
 
-// The path's entry among the wanted ones, made (with its ways in) when it is new.
-const PathTarget* want_path(Rebuild& r, const wchar_t* start, size_t length) {
-  r.part.assign(start, length);
-  auto found = r.wanted.targets.find(r.part);
-  if (found != r.wanted.targets.end()) return &found->second;
-  const PathTarget* target = &r.wanted.targets.emplace(r.part, PathTarget()).first->second;
-  for (size_t slash = r.part.find(L'/'); slash != std::wstring::npos; slash = r.part.find(L'/', slash + 1)) {
-    r.wanted.ways.emplace(r.part, 0, slash + 1);
+// A shortcut's text as UTF-8: read where the String keeps it when it can be
+// (it is used up before any more Ruby code runs), else converted by the value rules into
+// the pool.
+std::string_view read_line(Rebuild& r, VALUE entry) {
+  const char* bytes;
+  size_t length;
+  if (is_utf8_string(entry)) {
+    bytes = RSTRING_PTR(entry);
+    length = static_cast<size_t>(RSTRING_LEN(entry));
+  } else {
+    r.text.reset(from_ruby_string(entry));  // may raise: nothing of ours is alive
+    size_t units = wcslen(r.text.get());
+    char* kept = static_cast<char*>(r.pool.allocate(units * 3 + 1, 1));
+    length = put_utf8_units(r.text.get(), units, kept);
+    bytes = kept;
   }
-  return target;
+  return std::string_view(bytes, length);
+}
+
+// The path's last step, with every step on the way made when it is new.
+uint32_t want_path(Rebuild& r, std::string_view path) {
+  uint32_t scope = kMenuBar;
+  size_t start = 0;
+  for (size_t i = 0;; ++i) {
+    bool end = i == path.size();
+    if (!end && path[i] != '/') continue;
+    uint32_t next = static_cast<uint32_t>(r.steps.size());
+    uint32_t step = r.step_index.insert(scope, path.substr(start, i - start), next).index;
+    if (step == next) r.steps.emplace_back();
+    if (end) return step;
+    r.steps[step].leads_on = true;
+    scope = scope_below(step);
+    start = i + 1;
+  }
+}
+
+// Keeps the token once; its index.
+uint32_t note_token(Rebuild& r, std::string_view token) {
+  uint32_t next = static_cast<uint32_t>(r.tokens.size());
+  TextIndex::Entry entry = r.token_index.insert(0, token, next);
+  if (entry.index == next) r.tokens.push_back(entry.text);
+  return entry.index;
 }
 
 // Splits a key text at '+': a '+' at the last position stays in the last token
 // ("Ctrl++" gives "Ctrl" and "+", "Ctrl+" gives "Ctrl+"). Empty tokens mean nothing.
-void split_key_text(Rebuild& r, const wchar_t* text, size_t length) {
+void split_key_text(Rebuild& r, std::string_view text) {
   size_t start = 0;
-  for (size_t j = 0; j < length; ++j) {
-    bool last = j == length - 1;
-    if (text[j] == L'+' || last) {
+  for (size_t j = 0; j < text.size(); ++j) {
+    bool last = j == text.size() - 1;
+    if (text[j] == '+' || last) {
       size_t end = last ? j + 1 : j;
-      if (end > start) r.token_list.push_back(note_token(r, text + start, end - start));
+      if (end > start) r.token_list.push_back(note_token(r, text.substr(start, end - start)));
       start = j + 1;
     }
   }
-}
-
-// A shortcut's text in `r.line`: ASCII (the usual case) is widened in place, anything
-// else goes through the value rules.
-void read_line(Rebuild& r, VALUE entry) {
-  if (RB_TYPE_P(entry, T_STRING) && rb_enc_asciicompat(rb_enc_get(entry)) &&
-      rb_enc_str_coderange(entry) == ENC_CODERANGE_7BIT) {
-    const char* bytes = RSTRING_PTR(entry);
-    r.line.assign(bytes, bytes + RSTRING_LEN(entry));
-    // A NUL ends the text, as it ends a converted one.
-    r.line.resize(wcslen(r.line.c_str()));
-    return;
-  }
-  r.text.reset(from_ruby_string(entry));  // may raise: nothing of ours is alive
-  r.line.assign(r.text.get());
 }
 
 // Step 1.
@@ -133,70 +188,130 @@ VALUE read_shortcut_texts(VALUE data) {
   Rebuild& r = *reinterpret_cast<Rebuild*>(data);
   r.dictionary = host_string_table();
   VALUE list = rb_Array(rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0));
-  r.list.reserve(static_cast<size_t>(RARRAY_LEN(list)));
+  size_t count = static_cast<size_t>(RARRAY_LEN(list));
+  r.list.reserve(count);
+  r.steps.reserve(count);
+  r.step_index.reserve(count);
+  r.token_list.reserve(count * 3);
   for (long i = 0; i < RARRAY_LEN(list); ++i) {
-    read_line(r, rb_ary_entry(list, i));
-    size_t tab = r.line.find(L'\t');
-    if (tab == std::wstring::npos) continue;
-    const PathTarget* target = want_path(r, r.line.data() + tab + 1, r.line.size() - tab - 1);
-    size_t first = r.token_list.size();
-    split_key_text(r, r.line.data(), tab);
-    r.list.push_back({target, first, r.token_list.size()});
+    std::string_view line = read_line(r, rb_ary_entry(list, i));
+    // A NUL ends the text.
+    size_t tab = std::string_view::npos, end = 0;
+    for (; end < line.size() && line[end] != '\0'; ++end) {
+      if (line[end] == '\t' && tab == std::string_view::npos) tab = end;
+    }
+    if (tab == std::string_view::npos) continue;
+    line = line.substr(0, end);
+    uint32_t target = want_path(r, line.substr(tab + 1));
+    uint32_t first = static_cast<uint32_t>(r.token_list.size());
+    split_key_text(r, line.substr(0, tab));
+    r.list.push_back({target, first, static_cast<uint32_t>(r.token_list.size())});
   }
   RB_GC_GUARD(list);
   return Qnil;
 }
 
-// A menu item's text without '&' and without anything from the first TAB on, added to
-// the path.
-void append_item_text(std::wstring& path, const wchar_t* buffer, UINT units) {
-  for (UINT i = 0; i < units && buffer[i] != L'\0' && buffer[i] != L'\t'; ++i) {
-    if (buffer[i] != L'&') path += buffer[i];
+// One item of a menu, as a path sees it: its text without '&' and without anything from
+// the first TAB on, and what it leads to.
+struct MenuItem {
+  std::wstring_view text;  // in the caller's buffer
+  std::string_view bytes;  // the same as UTF-8, in the caller's other buffer
+  uint64_t value;          // a command id, or the submenu's handle
+  HMENU sub;               // null for a command
+  bool has_slash;          // the text holds a '/'
+};
+
+// Asks the window system once for the item at `position`; false for an item no path
+// names: a separator, one without text, one whose submenu is gone, one without a command.
+bool read_menu_item(HMENU menu, int position, wchar_t (&buffer)[kMenuTextUnits],
+                    char (&bytes)[kMenuTextUnits * 3], MenuItem& item) {
+  MENUITEMINFOW info = {};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING | MIIM_ID | MIIM_SUBMENU;
+  info.dwTypeData = buffer;
+  info.cch = kMenuTextUnits;
+  buffer[0] = L'\0';
+  if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info) || info.cch == 0) return false;
+  item.sub = info.hSubMenu;
+  item.value = info.wID;
+  if (item.sub != nullptr) {
+    if (IsMenu(item.sub) != 1) return false;
+    item.value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.sub));
+  } else if (info.wID == 0xFFFFFFFF) {
+    return false;
+  }
+  // The text was cut to the buffer, whatever length the call reports; '&'s go in place,
+  // and ASCII (the usual case) is its own UTF-8.
+  UINT units = info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits;
+  UINT kept = 0;
+  unsigned above_ascii = 0;
+  bool slash = false;
+  for (UINT i = 0; i < units; ++i) {
+    wchar_t unit = buffer[i];
+    if (unit == L'\0' || unit == L'\t') break;
+    buffer[kept] = unit;
+    bytes[kept] = static_cast<char>(unit);
+    above_ascii |= static_cast<unsigned>(unit) & ~0x7Fu;
+    slash |= unit == L'/';
+    kept += unit != L'&';
+  }
+  item.text = std::wstring_view(buffer, kept);
+  item.bytes = above_ascii == 0 ? std::string_view(bytes, kept)
+                                : std::string_view(bytes, put_utf8_units(buffer, kept, bytes));
+  item.has_slash = slash;
+  return true;
+}
+
+// Walks the menu under the step whose scope is `scope`, noting where the wanted paths
+// are and entering only submenus that some path goes through. An item's text may hold
+// '/'s of its own: its steps are looked up one after another. Of two items with the
+// same path the later one wins.
+void walk_menu(Rebuild& r, HMENU menu, uint32_t scope) {
+  int count = GetMenuItemCount(menu);
+  wchar_t buffer[kMenuTextUnits];
+  char bytes[kMenuTextUnits * 3];
+  for (int p = 0; p < count; ++p) {
+    MenuItem item;
+    if (!read_menu_item(menu, p, buffer, bytes, item)) continue;
+    std::string_view text = item.bytes;
+    uint32_t step;
+    if (!item.has_slash) {
+      step = r.step_index.find(scope, text);
+    } else {
+      uint32_t under = scope;
+      size_t start = 0;
+      for (size_t i = 0;; ++i) {
+        bool end = i == text.size();
+        if (!end && text[i] != '/') continue;
+        step = r.step_index.find(under, text.substr(start, i - start));
+        if (step == TextIndex::kNone || end) break;
+        under = scope_below(step);
+        start = i + 1;
+      }
+    }
+    if (step == TextIndex::kNone) continue;
+    Step& found = r.steps[step];
+    found.value = item.value;
+    found.found = true;
+    if (item.sub != nullptr && found.leads_on) walk_menu(r, item.sub, scope_below(step));
   }
 }
 
-// Walks the menu with `path` as the buffer of every item's path (its prefix on entry,
-// restored on return). With `wanted`, only the wanted paths are noted and only submenus
-// on the way to one are entered; with `all`, every path is kept. Of two items with the
-// same path the later one wins.
-void walk_menu(HMENU menu, std::wstring& path, WantedPaths* wanted, MenuPathMap* all) {
+// Every path of the menu, as its texts joined by '/', in `path` (its prefix on entry,
+// restored on return); the first texts go without a '/' when there is no prefix.
+void collect_paths(HMENU menu, std::wstring& path, bool joined, MenuPathMap& all) {
   int count = GetMenuItemCount(menu);
   const size_t prefix_length = path.size();
   wchar_t buffer[kMenuTextUnits];
+  char bytes[kMenuTextUnits * 3];
   for (int p = 0; p < count; ++p) {
-    MENUITEMINFOW info = {};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_TYPE;
-    info.dwTypeData = buffer;
-    info.cch = kMenuTextUnits;
-    buffer[0] = L'\0';
-    if (!GetMenuItemInfoW(menu, static_cast<UINT>(p), TRUE, &info) || info.cch == 0) continue;
+    MenuItem item;
+    if (!read_menu_item(menu, p, buffer, bytes, item)) continue;
     path.resize(prefix_length);
-    if (prefix_length != 0) path += L'/';
-    // The text was cut to the buffer, whatever length the call reports.
-    append_item_text(path, buffer, info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits);
-    UINT id = GetMenuItemID(menu, p);
-    uint64_t value = id;
-    HMENU sub = nullptr;
-    if (id == 0xFFFFFFFF) {
-      sub = GetSubMenu(menu, p);
-      if (IsMenu(sub) != 1) continue;
-      value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(sub));
-    }
-    if (all != nullptr) {
-      (*all)[path] = value;
-    } else {
-      auto target = wanted->targets.find(path);
-      if (target != wanted->targets.end()) target->second = {value, true};
-    }
-    if (sub == nullptr) continue;
-    if (wanted != nullptr) {
-      path += L'/';
-      bool enter = wanted->ways.count(path) != 0;
-      path.pop_back();
-      if (!enter) continue;
-    }
-    walk_menu(sub, path, wanted, all);
+    if (joined) path += L'/';
+    path += item.text;
+    all[path] = item.value;
+    if (item.sub != nullptr) collect_paths(item.sub, path, true, all);
   }
   path.resize(prefix_length);
 }
@@ -204,14 +319,10 @@ void walk_menu(HMENU menu, std::wstring& path, WantedPaths* wanted, MenuPathMap*
 // Step 2: which shortcuts' paths the menu has, with their commands; which tokens those
 // shortcuts need.
 void find_paths(Rebuild& r, HMENU menu) {
-  if (IsMenu(menu)) {
-    std::wstring path;
-    path.reserve(kMenuTextUnits);
-    walk_menu(menu, path, &r.wanted, nullptr);
-  }
+  if (IsMenu(menu)) walk_menu(r, menu, kMenuBar);
   r.needed.assign(r.tokens.size(), false);
   for (const Shortcut& shortcut : r.list) {
-    if (!shortcut.target->found) continue;
+    if (!r.steps[shortcut.target].found) continue;
     for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) r.needed[r.token_list[i]] = true;
   }
 }
@@ -251,8 +362,9 @@ bool never_equals_a_string(VALUE value) {
 
 int answer_tokens(VALUE key, VALUE value, VALUE data) {
   Answers& a = *reinterpret_cast<Answers*>(data);
-  // A String exactly: one with a singleton class may have an == of its own.
-  if (RB_TYPE_P(value, T_STRING) && RBASIC(value)->klass == rb_cString) {
+  // A String exactly (an object whose class is String is one): one with a singleton
+  // class may have an == of its own. Asked first and alone, as most values are Strings.
+  if (!SPECIAL_CONST_P(value) && RBASIC(value)->klass == rb_cString) {
     if (may_be_a_token(a, value) && rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) {
       rb_hash_aset(a.wanted, value, key);
     }
@@ -307,8 +419,8 @@ void apply(const TokenEffect& effect, ShortcutKey& key) {
 }
 
 VALUE token_string(const Rebuild& r, size_t token) {
-  const std::wstring& text = r.tokens[token];
-  return to_ruby_utf8(text.data(), static_cast<int>(text.size()));
+  std::string_view text = r.tokens[token];
+  return rb_utf8_str_new(text.data(), static_cast<long>(text.size()));
 }
 
 // Step 3.
@@ -335,7 +447,7 @@ VALUE resolve_tokens(VALUE data) {
     }
   }
   for (const Shortcut& shortcut : r.list) {
-    if (!shortcut.target->found) continue;
+    if (!r.steps[shortcut.target].found) continue;
     ShortcutKey key;
     for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) {
       size_t t = r.token_list[i];
@@ -349,7 +461,7 @@ VALUE resolve_tokens(VALUE data) {
         apply(r.effects[t], key);
       }
     }
-    shortcuts[key] = shortcut.target->value;
+    store_shortcut(key, r.steps[shortcut.target].value);
   }
   RB_GC_GUARD(a.wanted);
   RB_GC_GUARD(a.unfound);
@@ -360,11 +472,11 @@ VALUE resolve_tokens(VALUE data) {
 
 void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths) {
   std::wstring path(prefix);
-  walk_menu(menu, path, nullptr, &paths);
+  collect_paths(menu, path, !prefix.empty(), paths);
 }
 
 void rebuild_shortcut_map() {
-  shortcuts.clear();
+  clear_shortcuts();
   Rebuild r;
   r.dictionary = Qnil;
   r.token_strings = Qnil;
@@ -372,23 +484,32 @@ void rebuild_shortcut_map() {
   bool read = run_protected(read_shortcut_texts, reinterpret_cast<VALUE>(&r));
   if (read) {
     find_paths(r, host.menu_bar);
-    if (!run_protected(resolve_tokens, reinterpret_cast<VALUE>(&r))) shortcuts.clear();
+    if (!run_protected(resolve_tokens, reinterpret_cast<VALUE>(&r))) clear_shortcuts();
   }
   RB_GC_GUARD(r.dictionary);
   RB_GC_GUARD(r.token_strings);
-  shortcut_keys.reset();
-  for (const auto& entry : shortcuts) {
-    if (entry.first.vk < shortcut_keys.size()) shortcut_keys.set(entry.first.vk);
-  }
 }
 
-bool has_shortcut_key(uint32_t vk) { return vk < shortcut_keys.size() && shortcut_keys[vk]; }
+bool has_shortcut_key(uint32_t vk) { return vk < kKeyCodes && shortcut_keys[vk]; }
 
 uint64_t find_shortcut_command(const ShortcutKey& key) {
-  auto found = shortcuts.find(key);
-  return found == shortcuts.end() ? 0 : found->second;
+  if (key.vk >= kKeyCodes || !mapped[slot_of(key)]) return 0;
+  return commands[slot_of(key)];
 }
 
-const std::map<ShortcutKey, uint64_t>& shortcut_map() { return shortcuts; }
+ShortcutEntries shortcut_map() {
+  ShortcutEntries entries;
+  for (size_t slot = 0; slot < mapped.size(); ++slot) {
+    if (!mapped[slot]) continue;
+    ShortcutKey key;
+    size_t modifiers = slot / kKeyCodes;
+    key.ctrl = (modifiers & 4) != 0;
+    key.alt = (modifiers & 2) != 0;
+    key.shift = (modifiers & 1) != 0;
+    key.vk = static_cast<uint32_t>(slot % kKeyCodes);
+    entries.push_back({key, commands[slot]});
+  }
+  return entries;
+}
 
 }  // namespace zv

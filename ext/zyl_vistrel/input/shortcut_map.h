@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/platform.h"
 
@@ -12,7 +14,7 @@ namespace zv {
 
 struct ShortcutKey {
   uint8_t ctrl = 0, alt = 0, shift = 0;
-  uint32_t vk = 0;  // 0 when no key was recognised
+  uint32_t vk = 0;  // below 256; 0 when no key was recognised
 
   bool operator<(const ShortcutKey& other) const {
     if (ctrl != other.ctrl) return ctrl < other.ctrl;
@@ -21,6 +23,9 @@ struct ShortcutKey {
     return vk < other.vk;
   }
 };
+
+using ShortcutEntry = std::pair<ShortcutKey, uint64_t>;  // a key and its command
+using ShortcutEntries = std::vector<ShortcutEntry>;       // in key order, one entry a key
 
 // Menu paths ("File/Save As...": texts without '&' and without the shortcut part after
 // a TAB) to command ids, or to submenu handles.
@@ -39,6 +44,6 @@ bool has_shortcut_key(uint32_t vk);
 uint64_t find_shortcut_command(const ShortcutKey& key);
 
 // For inspection: the whole map.
-const std::map<ShortcutKey, uint64_t>& shortcut_map();
+ShortcutEntries shortcut_map();
 
 }  // namespace zv
