@@ -2,10 +2,11 @@
 # answers --help with its header comment, usage line included, and exit status 0, and
 # refuses an option it does not know with a usage error, before it sets up or builds
 # anything. A test run on fewer Rubies than all packs the example elsewhere than the
-# distributable archive.
+# distributable archive. The runners and the test files read the same host tables.
 require "minitest"
 require "open3"
 require_relative "../support/test_helper"
+require_relative "../../host_kit/ruby/host_table"
 
 class ScriptsTest < Minitest::Test
   ROOT = File.expand_path("../..", __dir__)
@@ -71,5 +72,37 @@ class ScriptsTest < Minitest::Test
     assert_equal "/b/zyl_vistrel_example.rbz", package_for(known.reverse.join(","))
     known.each { |ruby| assert_equal "/b/test-package/zyl_vistrel_example.rbz", package_for(ruby), ruby }
     assert_equal "/b/test-package/zyl_vistrel_example.rbz", package_for(known.drop(1).join(" "))
+  end
+
+  def table_files
+    Dir[File.join(ROOT, "test", "**", "*_test.rb")].sort.reject { |f| HostSim.table_entries(f).empty? }
+  end
+
+  # script/test starts a file once per entry of what zv_table_entries reads; the file
+  # reads its entry with HostSim.table_entry, from the same line.
+  def test_the_runner_and_the_host_kit_read_the_same_host_tables
+    refute_empty table_files
+    table_files.each do |file|
+      out, err, status = Open3.capture3("bash", "-c", "source #{ROOT}/script/lib/env.sh && zv_table_entries \"$1\"",
+                                        "_", file, stdin_data: "")
+      assert status.success?, err
+      entries = out.split("\n")
+      assert_equal HostSim.table_entries(file), entries, relative(file)
+      assert_operator entries.size, :>=, 2, relative(file)
+      assert_equal entries.uniq, entries, relative(file)
+    end
+  end
+
+  # A name of the stress run (test/support/collector.rb) is a test file, and its entry,
+  # FILE@ENTRY, one of that file's table: a name of neither would never run.
+  def test_the_stress_runs_names_are_files_and_entries_there
+    names = File.read(File.join(ROOT, "test", "support", "collector.rb"))
+                .scan(%r{"(test/[a-z0-9_/]+_test\.rb)(?:@([^"]+))?"})
+    refute_empty names
+    names.each do |file, entry|
+      path = File.join(ROOT, file)
+      assert File.file?(path), "#{file}: no such test file"
+      assert_includes HostSim.table_entries(path), entry, "#{file}: no such entry" if entry
+    end
   end
 end

@@ -27,7 +27,8 @@ module Collector
   # exits, the window observer records (also ending and handing over an observation
   # inside an event), deferred container events, the host's page calls, the shortcut
   # map's host dictionary and its errors, the replay timer, events raised inside a
-  # command, and the host's colour class. By file, then test.
+  # command, and the host's colour class. By file, then test; a file with a host table
+  # (host_kit/ruby/host_table.rb) is named with the one entry to stress, FILE@ENTRY.
   STRESSED = {
     "test/events/dispatch_test.rb" => %w[
       test_consuming_needs_the_integer_one_and_does_not_stop_delivery
@@ -51,7 +52,7 @@ module Collector
       test_set_hooks_the_window_and_only_its_observer_hears_it
       test_unset_under_someone_elses_subclass_leaves_the_hook_inactive_and_set_reuses_it
     ],
-    "test/events/bar_hooks_17_test.rb" => %w[
+    "test/events/bar_hooks_test.rb@17.3.116" => %w[
       test_a_selection_by_message_is_reported_before_it_is_made
       test_a_raising_page_call_is_reported_and_the_message_goes_on
       test_container_visibility_is_reported_after_the_delay
@@ -170,9 +171,15 @@ module Collector
       nil
     end
 
+    # The tests of STRESSED for this run of the file: for a file with a host table, for
+    # the entry it runs (HostSim.table_entry).
     def stressed_tests(file)
       path = file.tr("\\", "/")
-      STRESSED.each { |key, tests| return tests if path.end_with?("/#{key}") }
+      STRESSED.each do |key, tests|
+        name, entry = key.split("@", 2)
+        next unless path.end_with?("/#{name}")
+        return tests if entry.nil? || entry == HostSim.table_entry(file)
+      end
       []
     end
 

@@ -1,5 +1,6 @@
 require "win32_constants"
 require "observers"
+require "scene_tabs"
 require "stringio"
 
 # The bar hooks, for any host generation: scene tabs clicked and selected, the scenes
@@ -8,6 +9,7 @@ require "stringio"
 # `BarHookCases.host_options(version)`, requires the library and includes this.
 module BarHookCases
   include Win32
+  include SceneTabs
   PAGES = %w[Front Top Side].freeze
   # Containers in child order, the first four hooked: 1 filled; 2 holds a hidden
   # toolbar only; 3 is empty; 4 is hidden and holds a visible toolbar; a fifth one is
@@ -66,14 +68,6 @@ module BarHookCases
       HostSim.refit_container(container)
     end
     HostSim.pump(PUMP)
-  end
-
-  def page(index)
-    ::Sketchup.active_model.pages[index]
-  end
-
-  def selection
-    HostSim.send_message(@tabs, TCM_GETCURSEL, 0, 0)
   end
 
   def tab_center(index)

@@ -1,6 +1,7 @@
 require "win32_constants"
 require "zyl_insides"
 require "observers"
+require "scene_tabs"
 
 # The status and scenes bar commands, for any host generation: each command's result,
 # what it did to the bar, whether the host laid its windows out again, and the event
@@ -9,6 +10,7 @@ require "observers"
 # this.
 module ScenesAndStatusBarCases
   include Win32
+  include SceneTabs
   PAGES = %w[Front Top Side].freeze
   EVENTS = %i[swo_on_status_bar_visibility_changed swo_on_scenes_bar_visibility_changed
               swo_on_page_selected].freeze
@@ -45,14 +47,6 @@ module ScenesAndStatusBarCases
     HostSim.send_message(@tabs, TCM_DELETEALLITEMS, 0, 0)
     names.each_with_index { |name, i| HostSim.insert_tab(@tabs, i, name) }
     HostSim.send_message(@tabs, TCM_SETCURSEL, 0, 0) unless names.empty?
-  end
-
-  def page(index)
-    ::Sketchup.active_model.pages[index]
-  end
-
-  def selection
-    HostSim.send_message(@tabs, TCM_GETCURSEL, 0, 0)
   end
 
   def view_height
