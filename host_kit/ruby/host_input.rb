@@ -23,12 +23,10 @@ module HostSim
     # than the library's 10 ms timers.
     PUMP = 50
 
-    # The bits of a key message's lParam: the repeat count of one, bit 29 while Alt is
-    # held, bit 30 when the key was down before, bit 31 for a key going up.
-    KEY_LPARAM_ALT = 1 << 29
-    # @see KEY_LPARAM_ALT
+    # The bits of a key message's lParam beside the repeat count of one: bit 30 when the
+    # key was down before, bit 31 for a key going up.
     KEY_LPARAM_WAS_DOWN = 1 << 30
-    # @see KEY_LPARAM_ALT
+    # @see KEY_LPARAM_WAS_DOWN
     KEY_LPARAM_UP = 1 << 31
 
     # The messages of the right mouse button, and its bit in a mouse message's wParam.
@@ -41,7 +39,7 @@ module HostSim
     SW_RESTORE = 0x0009
     # WM_SIZING's wParam: the user drags the bottom right corner.
     WMSZ_BOTTOMRIGHT = 8
-    # The key that, like Alt, makes its messages system key messages.
+    # The key that starts the menu bar's keyboard mode (refused).
     VK_F10 = 0x79
 
     # The modifier keys by the names the host's shortcut texts use (English and German),
@@ -71,14 +69,12 @@ module HostSim
       end
 
       # The lParam of a key message: a repeat count of one, with bit 30 when the key was
-      # down before (a repeat, or the key going up), bit 31 when it goes up and bit 29
-      # while Alt is held.
+      # down before (a repeat, or the key going up) and bit 31 when it goes up.
       # @param repeat [Boolean] the key is held and repeats
       # @param up [Boolean] the key goes up
-      # @param alt [Boolean] Alt is held
       # @return [Integer]
-      def key_lparam(repeat: false, up: false, alt: false)
-        1 | (repeat || up ? KEY_LPARAM_WAS_DOWN : 0) | (up ? KEY_LPARAM_UP : 0) | (alt ? KEY_LPARAM_ALT : 0)
+      def key_lparam(repeat: false, up: false)
+        1 | (repeat || up ? KEY_LPARAM_WAS_DOWN : 0) | (up ? KEY_LPARAM_UP : 0)
       end
 
       # The virtual-key code and the modifiers of a key text as the host's shortcut
@@ -100,10 +96,15 @@ module HostSim
 
       # Presses a key and lets it go in a window (by default the 3D view), with the
       # modifiers held around it, the way a user types it: each modifier goes down,
-      # then the key goes down and up, then the modifiers go up, each as the message
-      # Windows sends for it (WM_SYSKEYDOWN and WM_SYSKEYUP while Alt is held and for
-      # F10, else WM_KEYDOWN and WM_KEYUP), with the keyboard state of the thread set
-      # to match. Then the message loop runs for `pump` milliseconds.
+      # then the key goes down and up, then the modifiers go up, each a WM_KEYDOWN or
+      # WM_KEYUP, with the keyboard state of the thread set to match. Then the message
+      # loop runs for `pump` milliseconds.
+      #
+      # Alt combinations come as WM_KEYDOWN and WM_KEYUP too, with Alt held in the
+      # keyboard state. (Windows sends them as WM_SYSKEYDOWN and WM_SYSKEYUP, whose
+      # default handling starts the menu bar's modal keyboard mode; in a test process
+      # that mode would wait for keys nobody presses.) F10, which starts that mode from
+      # any key message, is refused.
       # @example
       #   HostSim::Input.press_key("Ctrl+C")
       #   HostSim::Input.press_key("S", ctrl: true, shift: true)
@@ -117,10 +118,11 @@ module HostSim
       #   host's 3D view)
       # @param pump [Integer] milliseconds of the message loop afterwards
       # @return [Integer] the key's virtual-key code
-      # @raise [ArgumentError] for a key text it does not know
+      # @raise [ArgumentError] for a key text it does not know, and for F10
       # @raise [RuntimeError] when the host has no 3D view and no window is given
       def press_key(key, ctrl: false, shift: false, alt: false, window: nil, pump: PUMP)
         vk, held = key_code(key)
+        check_key(vk)
         held |= [VK_CONTROL] if ctrl
         held |= [VK_SHIFT] if shift
         held |= [VK_MENU] if alt
@@ -139,15 +141,14 @@ module HostSim
       # @param key [String, Integer] a key's name ("A", "F11", "Ctrl") or virtual-key code
       # @param window [Integer, nil] the window with the keyboard focus (nil: the 3D view)
       # @return [Integer] the key's virtual-key code
+      # @raise [ArgumentError] for more than one key, and for F10
       def key_down(key, window: nil)
-        vk = single_key(key)
+        vk = check_key(single_key(key))
         window ||= target_view
         repeat = held.include?(vk)
         HostSim.set_key_down(vk, true)
         held << vk unless repeat
-        system = system_key?(vk)
-        HostSim.send_message(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk,
-                             key_lparam(repeat: repeat, alt: alt_held?))
+        HostSim.send_message(window, WM_KEYDOWN, vk, key_lparam(repeat: repeat))
         vk
       end
 
@@ -155,14 +156,13 @@ module HostSim
       # @param key [String, Integer] a key's name or virtual-key code
       # @param window [Integer, nil] the window with the keyboard focus (nil: the 3D view)
       # @return [Integer] the key's virtual-key code
+      # @raise [ArgumentError] for more than one key, and for F10
       def key_up(key, window: nil)
-        vk = single_key(key)
+        vk = check_key(single_key(key))
         window ||= target_view
-        system = system_key?(vk)
-        alt = alt_held?
         HostSim.set_key_down(vk, false)
         held.delete(vk)
-        HostSim.send_message(window, system ? WM_SYSKEYUP : WM_KEYUP, vk, key_lparam(up: true, alt: alt))
+        HostSim.send_message(window, WM_KEYUP, vk, key_lparam(up: true))
         vk
       end
 
@@ -310,19 +310,16 @@ module HostSim
         @held ||= []
       end
 
-      def alt_held?
-        held.include?(VK_MENU)
-      end
-
-      # Alt, F10, and every key while Alt is held, come as system key messages.
-      def system_key?(vk)
-        vk == VK_MENU || vk == VK_F10 || alt_held?
-      end
-
       def single_key(key)
         vk, modifiers = key_code(key)
         raise ArgumentError, "#{key.inspect} is more than one key" unless modifiers.empty?
         vk
+      end
+
+      def check_key(vk)
+        return vk unless vk == VK_F10
+        raise ArgumentError, "F10 starts the menu bar's keyboard mode, which the host kit does not " \
+                             "simulate (it would wait for keys nobody presses)"
       end
 
       def named_key(name, text)

@@ -55,17 +55,21 @@ class InputTest < Minitest::Test
     assert_equal [VK_CONTROL, VK_SHIFT, 0x53, 0x53, VK_SHIFT, VK_CONTROL], key_messages.map { |_, vk, _| vk }
   end
 
-  # While Alt is held (and for F10) Windows sends system key messages, with bit 29 set
-  # while Alt is down.
-  def test_alt_makes_system_key_messages
+  # Alt combinations come as plain key messages, Alt held in the keyboard state: the
+  # menu bar's modal keyboard mode, which system key messages start, stays out.
+  def test_alt_is_held_around_the_key
     I.press_key("Alt+D", pump: 0)
-    alt_down = I.key_lparam(alt: true)
-    assert_equal [[WM_SYSKEYDOWN, VK_MENU, alt_down], [WM_SYSKEYDOWN, 0x44, alt_down],
-                  [WM_SYSKEYUP, 0x44, I.key_lparam(up: true, alt: true)],
-                  [WM_SYSKEYUP, VK_MENU, I.key_lparam(up: true, alt: true)]], key_messages
-    HostSim.clear_messages(@view)
-    I.press_key("F10", pump: 0)
-    assert_equal [WM_SYSKEYDOWN, WM_SYSKEYUP], key_messages.map(&:first)
+    assert_equal [[WM_KEYDOWN, VK_MENU], [WM_KEYDOWN, 0x44], [WM_KEYUP, 0x44], [WM_KEYUP, VK_MENU]],
+                 key_messages.map { |m, vk, _| [m, vk] }
+  end
+
+  # F10 would start the menu bar's keyboard mode, which waits for keys.
+  def test_f10_is_refused_before_any_message
+    [-> { I.press_key("F10") }, -> { I.key_down("F10") }, -> { I.key_up(0x79) }].each do |press|
+      error = assert_raises(ArgumentError, &press)
+      assert_match(/F10 starts the menu bar's keyboard mode/, error.message)
+    end
+    assert_empty key_messages
   end
 
   def test_a_held_key_repeats_and_the_keyboard_state_follows
