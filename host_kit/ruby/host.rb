@@ -126,7 +126,8 @@ module HostSim
     #   (Sketchup.get_shortcuts; see also {add_shortcut})
     # - `pages:` the model's scenes, one tab each on the scenes bar
     # - `containers:` the toolbar containers (top, bottom, left, right, then again),
-    #   each a toolbar count or {toolbars:, visible:, thickness:, controls:}
+    #   each a toolbar count or a Hash of `toolbars:`, `visible:`, `thickness:`,
+    #   `controls:`
     # - `status_bar_visible:`, `scenes_bar_visible:`, `view_border:`, `palette:`
     # - `dialogs:`, `trays:`, `floating_toolbars:` the host's loose windows at start
     # The monitors are the window system's ({HostSim.monitors}): one under

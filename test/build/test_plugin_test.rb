@@ -154,6 +154,19 @@ class TestPluginTest < Minitest::Test
     assert_match(/expected on purpose: the status bar still shown/, output, "the failure's log")
   end
 
+  # The guide's example (host_kit/README.md, "A complete test"): its three files, as
+  # the guide gives them, pass on each host of their table.
+  def test_the_guides_example_passes
+    guide = File.read(File.join(ROOT, "host_kit", "README.md"))
+    files = guide.scan(/^`(my_plugin\/[^`]+)`:\n\n```ruby\n(.*?)^```$/m)
+    assert_equal ["my_plugin/my_plugin.rb", "my_plugin/my_plugin/main.rb", "my_plugin/test/toolbars_test.rb"],
+                 files.map(&:first)
+    files.each { |name, text| write(File.join(@dir, name), text) }
+    output, ok = run_test_plugin(File.join(@dir, "my_plugin"))
+    assert ok, output
+    assert_equal "6 passed, 0 failed", output.lines.last.chomp, "two tests on each of three hosts:\n#{output}"
+  end
+
   def test_a_folder_without_tests_is_refused
     output, ok = run_test_plugin(@plugin)
     refute ok, output
