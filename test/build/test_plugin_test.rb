@@ -152,6 +152,9 @@ class TestPluginTest < Minitest::Test
     assert_equal "1 passed, 1 failed", output.lines.last.chomp, output
     assert_match(%r{^== Ruby #{Regexp.escape(ABI)}\.\d+: test/broken_test\.rb:$}, output)
     assert_match(/expected on purpose: the status bar still shown/, output, "the failure's log")
+    logs = output[/^\(logs: (.+)\)$/, 1]
+    assert logs && File.file?(File.join(logs, ABI, "test_broken_test.rb", "log")), "a failed run keeps its logs:\n#{output}"
+    FileUtils.rm_rf(logs)
   end
 
   # The guide's example (host_kit/README.md, "A complete test"): its three files, as
