@@ -5,28 +5,40 @@
 # root .rb file of a plug-ins folder. HostSim.start sets it up afresh
 # (define_extension_api); a host started again forgets what plug-ins registered.
 module HostSim
+  # The host's Tools folder (sketchup.rb, extensions.rb), on the load path once the host
+  # started.
   TOOLS_FOLDER = File.join(__dir__, "host_tools")
   # The command ids the host gives plug-ins' menu items, counting up.
   FIRST_PLUGIN_COMMAND = 0x6000
 
-  # An extension as the host knows it: a name, the path of the file that loads it (as
-  # `require` takes it: beside a folder on the load path, or absolute), and the texts
-  # the host shows for it.
+  # An extension as the host knows it (the host's SketchupExtension, which
+  # HostSim.start defines as a subclass of this): a name, the path of the file that
+  # loads it (as `require` takes it: beside a folder on the load path, or absolute), and
+  # the texts the host shows for it.
   class Extension
-    attr_accessor :name, :description, :version, :creator, :copyright
+    # @return [String] the name the Extension Manager shows
+    attr_accessor :name
+    # @return [String, nil] the texts the Extension Manager shows for it
+    attr_accessor :description, :version, :creator, :copyright
+    # @return [String] the file that loads it, as `require` takes it
     attr_reader :extension_path
 
+    # @param name [String] the extension's name
+    # @param path [String] the file that loads it, as `require` takes it
     def initialize(name, path)
       @name = name
       @extension_path = path
       @loaded = false
     end
 
+    # Whether its file was loaded.
+    # @return [Boolean]
     def loaded?
       @loaded
     end
 
     # Requires the extension's file, once.
+    # @return [true]
     def load
       return true if @loaded
       require @extension_path
@@ -34,9 +46,14 @@ module HostSim
     end
   end
 
+  # Sketchup.register_extension, on the host's Sketchup module.
   module ExtensionsApi
     # Registers the extension; with `load_at_start` true it is loaded at once (the host
-    # leaves it unloaded when false, until the user enables it). True.
+    # leaves it unloaded when false, until the user enables it).
+    # @param extension [SketchupExtension]
+    # @param load_at_start [Boolean]
+    # @return [true]
+    # @raise [TypeError] for anything but a SketchupExtension
     def register_extension(extension, load_at_start = false)
       raise TypeError, "not a SketchupExtension: #{extension.inspect}" unless extension.is_a?(Extension)
       HostSim.extensions << extension unless HostSim.extensions.include?(extension)
@@ -49,11 +66,17 @@ module HostSim
   module LoadedFiles
     private
 
+    # Marks a file (any name) as loaded, for file_loaded? to say so.
+    # @param name [String]
+    # @return [nil]
     def file_loaded(name)
       HostSim.loaded_files << name unless HostSim.loaded_files.include?(name)
       nil
     end
 
+    # Whether file_loaded marked the name since the host started.
+    # @param name [String]
+    # @return [Boolean]
     def file_loaded?(name)
       HostSim.loaded_files.include?(name)
     end
@@ -62,47 +85,72 @@ module HostSim
   # A menu of the host's menu bar, as UI.menu gives it to plug-ins; its items are added
   # to the real menu, and their blocks run when the main frame receives their command.
   class PluginMenu
-    def initialize(handle)
+    # @return [String] its path of shown texts from the menu bar down ("Extensions/Mine")
+    attr_reader :path
+
+    # @param handle [Integer] the menu's handle
+    # @param path [String] its path of shown texts
+    def initialize(handle, path)
       @handle = handle
+      @path = path
     end
 
+    # Adds an item whose block runs when the user picks it.
+    # @param text [String] the item's text
+    # @yield when the item is picked
+    # @return [Integer] the item's command id
+    # @raise [ArgumentError] without a block
     def add_item(text, &block)
       raise ArgumentError, "a menu item needs a block" unless block
-      id = HostSim.next_plugin_command(block)
+      id = HostSim.next_plugin_command(block, "#{@path}/#{HostSim.shown_text(text)}")
       HostSim.append_plugin_item(@handle, text, id)
       id
     end
 
+    # Adds a submenu.
+    # @param text [String] its text
+    # @return [PluginMenu]
     def add_submenu(text)
-      PluginMenu.new(HostSim.append_submenu(@handle, text))
+      PluginMenu.new(HostSim.append_submenu(@handle, text), "#{@path}/#{HostSim.shown_text(text)}")
     end
 
+    # Adds a separator line.
+    # @return [nil]
     def add_separator
       HostSim.append_menu_separator(@handle)
       nil
     end
   end
 
+  # UI.menu, on the host's UI module.
   module UiApi
-    # The top-level menu of the menu bar with this text ("Extensions"), or nil.
+    # The top-level menu of the menu bar with this text ("Extensions").
+    # @param name [String] the menu's shown text
+    # @return [PluginMenu, nil] nil when the menu bar has none of that text
     def menu(name)
       bar = HostSim.menu_bar
       position = bar && HostSim.menu_items(bar).index { |item| item.is_a?(Array) && HostSim.shown_text(item[0]) == name }
-      position && PluginMenu.new(HostSim.sub_menu(bar, position))
+      position && PluginMenu.new(HostSim.sub_menu(bar, position), name)
     end
   end
 
   class << self
+    # The extensions registered since the host started, in order.
+    # @return [Array<SketchupExtension>]
     def extensions
       @extensions ||= []
     end
 
+    # The names file_loaded marked since the host started.
+    # @return [Array<String>]
     def loaded_files
       @loaded_files ||= []
     end
 
     # Loads every root .rb file of a plug-ins folder in name order, with the folder on
-    # the load path, as the host does at start. The files loaded.
+    # the load path, as the host does at start.
+    # @param folder [String]
+    # @return [Array<String>] the files loaded
     def load_plugins(folder)
       folder = File.expand_path(folder)
       $LOAD_PATH.push(folder) unless $LOAD_PATH.include?(folder)
@@ -110,7 +158,9 @@ module HostSim
     end
 
     # The command id of a menu item of the menu bar by its path of shown texts
-    # ("Extensions/Example/Item"), or nil.
+    # ("Extensions/Example/Item").
+    # @param path [String]
+    # @return [Integer, nil] nil when the menu bar has no such item
     def menu_item_command(path)
       items = menu_bar && menu_items(menu_bar)
       path.split("/").each do |text|
@@ -122,23 +172,62 @@ module HostSim
     end
 
     # A menu text as the menu shows it: without its "&" markers and its shortcut text.
+    # @param text [String]
+    # @return [String]
     def shown_text(text)
       text.to_s.split("\t", 2).first.gsub(/&(.?)/) { Regexp.last_match(1) }
     end
 
-    def next_plugin_command(block)
+    # Gives a plug-in's menu item its command id.
+    # @param block [Proc] what the item runs
+    # @param path [String] the item's path of shown texts
+    # @return [Integer] the command id
+    # @api private
+    def next_plugin_command(block, path = nil)
       id = FIRST_PLUGIN_COMMAND + plugin_commands.size
       plugin_commands[id] = block
+      plugin_item_paths[id] = path
       id
     end
 
-    # Called by the main frame for a plug-in's command: runs its block. An error goes to
-    # $stderr, as the host writes it to its Ruby console.
+    # Called by the main frame for a plug-in's command: runs its block, and records the
+    # item as run. An error goes to $stderr, as the host writes it to its Ruby console,
+    # and is recorded with the item.
+    # @param id [Integer] the command id
+    # @return [void]
+    # @api private
     def run_plugin_command(id)
       block = plugin_commands[id]
-      block&.call
-    rescue Exception => e
-      $stderr.puts "Error in menu command #{id}: #{e.class}: #{e.message}", e.backtrace
+      return unless block
+      path = plugin_item_paths[id] || id.to_s
+      plugin_items_run << path
+      begin
+        block.call
+      rescue Exception => e
+        plugin_item_errors << [path, e]
+        $stderr.puts "Error in menu command #{id}: #{e.class}: #{e.message}", e.backtrace
+      end
+    end
+
+    # The paths of the menu items HostSim::Input.click_menu_item clicked.
+    # @return [Array<String>]
+    # @api private
+    def clicked_menu_items
+      @clicked_menu_items ||= []
+    end
+
+    # The paths of the plug-ins' menu items whose blocks ran.
+    # @return [Array<String>]
+    # @api private
+    def plugin_items_run
+      @plugin_items_run ||= []
+    end
+
+    # The errors of the plug-ins' menu items: [path, exception] each.
+    # @return [Array<Array(String, Exception)>]
+    # @api private
+    def plugin_item_errors
+      @plugin_item_errors ||= []
     end
 
     private
@@ -147,14 +236,23 @@ module HostSim
       @plugin_commands ||= {}
     end
 
+    def plugin_item_paths
+      @plugin_item_paths ||= {}
+    end
+
     def define_extension_api
       @extensions = []
       @loaded_files = []
       @plugin_commands = {}
+      @plugin_item_paths = {}
+      @clicked_menu_items = []
+      @plugin_items_run = []
+      @plugin_item_errors = []
       ::Object.const_set(:SketchupExtension, Class.new(Extension)) unless defined?(::SketchupExtension)
       ::Sketchup.extend(ExtensionsApi)
       ::Object.const_set(:UI, Module.new) unless defined?(::UI)
       ::UI.extend(UiApi)
+      ::UI.extend(UI_NOT_FAKED)
       ::Object.send(:include, LoadedFiles)
       $LOAD_PATH.push(TOOLS_FOLDER) unless $LOAD_PATH.include?(TOOLS_FOLDER)
     end

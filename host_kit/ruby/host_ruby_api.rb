@@ -2,50 +2,74 @@
 # active_model.pages, Sketchup::Color, and LanguageHandler with its @strings table.
 # Every value comes from HostSim.config, read at each call.
 module HostSim
+  # The host's Sketchup module functions the kit fakes (HostSim.start extends ::Sketchup
+  # with it).
   module SketchupApi
+    # The host's version, the start option `version:`.
+    # @return [String]
     def version
       HostSim.answer(:version)
     end
 
+    # The shortcut list: "KEYS\tMENU PATH" each (the start option `shortcuts:`,
+    # HostSim.add_shortcut).
+    # @return [Array<String>]
     def get_shortcuts
       HostSim.answer(:shortcuts)
     end
 
+    # The active model, with the pages of the start option `pages:`.
+    # @return [Model]
     def active_model
       HostSim.check_page_call(:active_model)
       Model.new(HostSim.config[:pages])
     end
   end
 
+  # A scene page (Sketchup::Page): its name.
   Page = Struct.new(:name)
 
+  # The active model (Sketchup::Model): its pages.
   class Model
+    # @param page_names [Array<String>]
     def initialize(page_names)
       @pages = Pages.new(page_names.map { |n| Page.new(n) })
     end
 
+    # The model's scene pages.
+    # @return [Pages]
     def pages
       HostSim.check_page_call(:pages)
       @pages
     end
   end
 
+  # The model's scene pages (Sketchup::Pages).
   class Pages
     include Enumerable
 
+    # @param pages [Array<Page>]
     def initialize(pages)
       @pages = pages
     end
 
+    # A page by its index or its name.
+    # @param index [Integer, String]
+    # @return [Page, nil]
     def [](index)
       HostSim.check_page_call(:[])
       index.is_a?(Integer) ? @pages[index] : @pages.find { |p| p.name == index }
     end
 
+    # Each page in order.
+    # @yieldparam page [Page]
+    # @return [Array<Page>]
     def each(&block)
       @pages.each(&block)
     end
 
+    # How many pages there are.
+    # @return [Integer]
     def size
       @pages.size
     end
@@ -54,13 +78,20 @@ module HostSim
   # The reverse lookups of the string table (see HostSim.string_table). With a lookup
   # error configured, each raises it.
   module IndexLookup
+    # The English text of a translation (Hash#key as the oldest Rubies call it).
+    # @param text [String]
+    # @return [String, nil]
     def index(text)
       HostSim.check_lookup
       Hash.instance_method(:key).bind(self).call(text)
     end
   end
 
+  # The reverse lookup of Ruby's own Hash#key, with the configured lookup error.
   module KeyLookup
+    # The English text of a translation.
+    # @param text [String]
+    # @return [String, nil]
     def key(text)
       HostSim.check_lookup
       super
@@ -69,11 +100,16 @@ module HostSim
 
   # The host's string table: @strings maps English texts to the host's language.
   class LanguageHandler
+    # @param file_name [String] the strings file (any name: the table is the start
+    #   option `strings:`)
     def initialize(file_name)
       @file_name = file_name
       @strings = HostSim.string_table
     end
 
+    # The translation of an English text, or the text itself.
+    # @param text [String]
+    # @return [String]
     def [](text)
       @strings.fetch(text, text)
     end
@@ -82,6 +118,7 @@ module HostSim
   # The host's colour: a name, [r, g, b(, a)], an Integer read as 0xBBGGRR, another
   # Color, or (r, g, b[, a]).
   class Color
+    # The colour names it knows, with their [r, g, b].
     NAMES = {
       "black" => [0, 0, 0], "white" => [255, 255, 255], "red" => [255, 0, 0],
       "lime" => [0, 255, 0], "green" => [0, 128, 0], "blue" => [0, 0, 255],
@@ -93,8 +130,12 @@ module HostSim
       "darkgray" => [169, 169, 169], "lightgray" => [211, 211, 211],
     }.freeze
 
+    # @return [Integer] a channel, 0 to 255
     attr_reader :red, :green, :blue, :alpha
 
+    # @param args [Array] nothing (black), a name, [r, g, b(, a)], an Integer 0xBBGGRR,
+    #   a Color, or r, g, b(, a)
+    # @raise [ArgumentError, TypeError] for anything else
     def initialize(*args)
       r, g, b, a =
         case args.size
@@ -107,10 +148,14 @@ module HostSim
       @alpha = channel(a || 255)
     end
 
+    # @return [Array(Integer, Integer, Integer, Integer)] [red, green, blue, alpha]
     def to_a
       [red, green, blue, alpha]
     end
 
+    # Whether the other is a Color of the same channels.
+    # @param other [Object]
+    # @return [Boolean]
     def ==(other)
       other.is_a?(Color) && other.to_a == to_a
     end

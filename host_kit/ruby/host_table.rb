@@ -7,6 +7,7 @@
 # entry in the environment variable HOST_KIT_ENTRY; the file reads it with
 # HostSim.table_entry and starts the host it names. Entries are words (no spaces).
 module HostSim
+  # The table's line: "# host-kit-table:" and its entries.
   TABLE_LINE = /\A# host-kit-table:(.*)$/.freeze
 
   # The entries of a test file's table, in order; empty when it has none.

@@ -219,18 +219,22 @@ zv_use_ruby "$(zv_single_ruby)"
 zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s' "$PWD" "$1"; fi; }
 
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
-#   zv_run_ruby [--timeout SECONDS] FILE|-e CODE [ARGS...]
+#   zv_run_ruby [--timeout SECONDS] [--kit] FILE|-e CODE [ARGS...]
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
 # Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
 # insides' extensions), the host kit's Ruby half and the test support (the runner, and
 # its folders of shared test bodies, helpers, fixtures and readers) on the load path.
+# --kit: a plug-in's test (script/test-plugin): minitest and the host kit's two halves
+# alone, so the plug-in's own copy of the library is the one it loads.
 # Every script runs its Windows Ruby through this.
 zv_run_ruby() {
-  local cmd=() dir
+  local cmd=() dir dirs
   if [[ ${1-} == --timeout ]]; then cmd=(timeout "$2"); shift 2; fi
+  dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"
+        "$ZV_ROOT"/test/support{,/cases,/helpers,/fixtures,/readers})
+  if [[ ${1-} == --kit ]]; then dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"); shift; fi
   cmd+=("$ZV_WINE" "$ZV_RUBY_EXE" --disable-gems)
-  for dir in "$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby" \
-             "$ZV_ROOT"/test/support{,/cases,/helpers,/fixtures,/readers}; do
+  for dir in "${dirs[@]}"; do
     cmd+=(-I "$(zv_winpath "$dir")")
   done
   if [[ $1 == -e ]]; then cmd+=(-e "$2"); shift 2; else cmd+=("$(zv_winpath "$1")"); shift; fi

@@ -86,6 +86,18 @@ class PackageTest < Minitest::Test
     assert_equal expected_names("second_tool").sort, archive_names(out).sort
   end
 
+  # Its tests, in NAME/test/ or in a test/ folder beside NAME.rb, stay behind.
+  def test_the_plugins_tests_are_not_packed
+    FileUtils.mkdir_p(File.join(@plugins, "tool_of_mine", "test"))
+    File.write(File.join(@plugins, "tool_of_mine", "test", "menu_test.rb"), "# a test\n")
+    FileUtils.mkdir_p(File.join(@plugins, "test"))
+    File.write(File.join(@plugins, "test", "other_test.rb"), "# a test\n")
+    out = File.join(@dir, "tested.rbz")
+    output, ok = package("--output", out, @plugins, "tool_of_mine")
+    assert ok, output
+    assert_equal expected_names("tool_of_mine").sort, archive_names(out).sort
+  end
+
   def test_a_plugin_with_a_lib_folder_of_its_own_is_refused
     FileUtils.mkdir_p(File.join(@plugins, "tool_of_mine", "lib"))
     output, ok = package("--output", File.join(@dir, "x.rbz"), @plugins, "tool_of_mine")

@@ -78,7 +78,9 @@ class ExamplePluginTest < Minitest::Test
   end
 
   def test_the_archive_holds_the_example_and_a_binary_for_each_ruby
+    # Its tests (examples/zyl_vistrel_example/test/) stay behind.
     examples = Dir.glob("**/*", base: File.join(ROOT, "examples")).reject { |f| File.directory?(File.join(ROOT, "examples", f)) }
+    examples.reject! { |f| f.start_with?("zyl_vistrel_example/test/") }
     library = ["zyl_vistrel_example/lib/zyl_vistrel.rb"] +
               PACKAGED_RUBIES.map { |r| "zyl_vistrel_example/lib/zyl_vistrel/#{r}/zyl_vistrel.so" }
     entries = ZipArchive.entries(PACKAGE)

@@ -2,37 +2,9 @@
 require "minitest"
 require "stringio"
 
-module Minitest
-  # Prints the machine-readable lines script/test adds up: one per skipped test with
-  # its reason, then the counts.
-  class ZvResultReporter < AbstractReporter
-    def initialize
-      super
-      @passed = @failed = @skipped = 0
-      @skips = []
-    end
-
-    def record(result)
-      if result.skipped?
-        @skipped += 1
-        @skips << "ZV-SKIP #{result.class_name}##{result.name}: #{result.failure.message}"
-      elsif result.passed? then @passed += 1
-      else @failed += 1
-      end
-    end
-
-    def report
-      @skips.each { |line| $stdout.puts line }
-      $stdout.puts "ZV-RESULT passed=#{@passed} failed=#{@failed} skipped=#{@skipped}"
-      $stdout.flush
-    end
-  end
-
-  def self.plugin_zv_result_init(_options)
-    reporter << ZvResultReporter.new
-  end
-  extensions << "zv_result"
-end
+# The result lines are the host kit's (host_kit/ruby/host_kit_result.rb); by its path,
+# for the files under test/build/, which run with the Linux Ruby.
+require_relative "../../host_kit/ruby/host_kit_result"
 
 require "minitest/autorun"
 

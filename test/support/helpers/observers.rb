@@ -1,5 +1,6 @@
 # Observers for tests: each records the events it is given, in one shared log.
 require "win32_constants"
+require "host_input"
 
 module Observers
   LOG = []
@@ -33,17 +34,17 @@ module Observers
   end
 end
 
-# Window messages and how they carry their values.
+# Window messages and how they carry their values: the host kit's (HostSim::Input).
 module Msg
   include Win32
 
   def self.point(x, y)
-    ((y & 0xFFFF) << 16) | (x & 0xFFFF)
+    HostSim::Input.point(x, y)
   end
 
   # lParam of a key message: the repeat count 1, bit 30 when the key was down before.
   def self.key_lparam(repeat: false, up: false)
-    1 | (repeat || up ? 1 << 30 : 0) | (up ? 1 << 31 : 0)
+    HostSim::Input.key_lparam(repeat: repeat, up: up)
   end
 
   # The message numbers that reached a simulated window's own procedure.

@@ -1,0 +1,349 @@
+# What a user does with the simulated host, sent as the window system sends it: keys
+# with their modifiers in the 3D view, the mouse moved and clicked in the view, the main
+# window resized, maximised, minimised and restored, a scene's tab clicked, a menu item
+# picked from the menu bar.
+require "win32_constants"
+
+module HostSim
+  # What a user does with the host: each method sends the host's windows the messages
+  # Windows sends them for that action, with the thread's keyboard state to match, and
+  # then pumps the message loop for a little while, so that what the library does a
+  # moment later (a keyboard shortcut replayed by a timer) has happened when it returns.
+  #
+  # @example A shortcut with modifiers, a click in the view, a scene's tab
+  #   HostSim::Input.press_key("Ctrl+Shift+S")
+  #   HostSim::Input.press_key("F11")
+  #   HostSim::Input.click(200, 150)
+  #   HostSim::Input.select_scene("Top")
+  #   HostSim::Input.click_menu_item("Extensions/My Plug-in/Presentation")
+  module Input
+    include Win32
+
+    # How long (milliseconds) the message loop runs after an action by default: longer
+    # than the library's 10 ms timers.
+    PUMP = 50
+
+    # The bits of a key message's lParam beside the repeat count of one: bit 30 when the
+    # key was down before, bit 31 for a key going up.
+    KEY_LPARAM_WAS_DOWN = 1 << 30
+    # @see KEY_LPARAM_WAS_DOWN
+    KEY_LPARAM_UP = 1 << 31
+
+    # The messages of the right mouse button, and its bit in a mouse message's wParam.
+    WM_RBUTTONDOWN = 0x0204
+    # @see WM_RBUTTONDOWN
+    WM_RBUTTONUP = 0x0205
+    # @see WM_RBUTTONDOWN
+    MK_RBUTTON = 0x0002
+    # ShowWindow's command that gives a minimised or maximised window its normal place.
+    SW_RESTORE = 0x0009
+    # WM_SIZING's wParam: the user drags the bottom right corner.
+    WMSZ_BOTTOMRIGHT = 8
+    # The key that starts the menu bar's keyboard mode (refused).
+    VK_F10 = 0x79
+
+    # The modifier keys by the names the host's shortcut texts use (English and German),
+    # in the order a user presses them.
+    MODIFIERS = { "ctrl" => VK_CONTROL, "strg" => VK_CONTROL, "shift" => VK_SHIFT,
+                  "umschalt" => VK_SHIFT, "alt" => VK_MENU }.freeze
+
+    # Key names (lower case) with their virtual-key codes, beside the letters A to Z,
+    # the digits 0 to 9 and F1 to F24.
+    KEYS = {
+      "backspace" => 0x08, "rücktaste" => 0x08, "tab" => 0x09, "enter" => 0x0D, "return" => 0x0D,
+      "escape" => 0x1B, "esc" => 0x1B, "space" => 0x20, "pageup" => 0x21, "pagedown" => 0x22,
+      "end" => 0x23, "home" => 0x24, "left" => 0x25, "up" => 0x26, "right" => 0x27, "down" => 0x28,
+      "insert" => 0x2D, "delete" => VK_DELETE, "del" => VK_DELETE, "entf" => VK_DELETE,
+      "+" => 0xBB, "-" => 0xBD, "," => 0xBC, "." => 0xBE,
+    }.freeze
+
+    class << self
+      include Win32
+
+      # Where a window's client area point (x, y) goes in a mouse message's lParam.
+      # @param x [Integer]
+      # @param y [Integer]
+      # @return [Integer] y in the high word, x in the low word
+      def point(x, y)
+        ((y & 0xFFFF) << 16) | (x & 0xFFFF)
+      end
+
+      # The lParam of a key message: a repeat count of one, with bit 30 when the key was
+      # down before (a repeat, or the key going up) and bit 31 when it goes up.
+      # @param repeat [Boolean] the key is held and repeats
+      # @param up [Boolean] the key goes up
+      # @return [Integer]
+      def key_lparam(repeat: false, up: false)
+        1 | (repeat || up ? KEY_LPARAM_WAS_DOWN : 0) | (up ? KEY_LPARAM_UP : 0)
+      end
+
+      # The virtual-key code and the modifiers of a key text as the host's shortcut
+      # list writes them ("Ctrl+Shift+S", "F11", "Alt+D", "Strg+Umschalt+E", "Delete"),
+      # or of a virtual-key code.
+      # @param key [String, Integer] a key text, or a virtual-key code
+      # @return [Array(Integer, Array<Integer>)] the key's code and the modifiers' codes
+      # @raise [ArgumentError] for a key text it does not know
+      def key_code(key)
+        return [Integer(key), []] if key.is_a?(Integer)
+        match = /\A((?:[^+]+\+)*)(.+)\z/.match(key.to_s)
+        raise ArgumentError, "no key in #{key.inspect}" unless match
+        name = match[2]
+        held = match[1].split("+").map do |m|
+          MODIFIERS.fetch(m.strip.downcase) { raise ArgumentError, "unknown modifier #{m.inspect} in #{key.inspect}" }
+        end
+        [named_key(name.strip, key), held]
+      end
+
+      # Presses a key and lets it go in a window (by default the 3D view), with the
+      # modifiers held around it, the way a user types it: each modifier goes down,
+      # then the key goes down and up, then the modifiers go up, each a WM_KEYDOWN or
+      # WM_KEYUP, with the keyboard state of the thread set to match. Then the message
+      # loop runs for `pump` milliseconds.
+      #
+      # Alt combinations come as WM_KEYDOWN and WM_KEYUP too, with Alt held in the
+      # keyboard state. (Windows sends them as WM_SYSKEYDOWN and WM_SYSKEYUP, whose
+      # default handling starts the menu bar's modal keyboard mode; in a test process
+      # that mode would wait for keys nobody presses.) F10, which starts that mode from
+      # any key message, is refused.
+      # @example
+      #   HostSim::Input.press_key("Ctrl+C")
+      #   HostSim::Input.press_key("S", ctrl: true, shift: true)
+      #   HostSim::Input.press_key(0x7A)   # F11
+      # @param key [String, Integer] a key text ("F11", "Ctrl+Shift+S") or a virtual-key
+      #   code
+      # @param ctrl [Boolean] Ctrl held as well
+      # @param shift [Boolean] Shift held as well
+      # @param alt [Boolean] Alt held as well
+      # @param window [Integer, nil] the window that has the keyboard focus (nil: the
+      #   host's 3D view)
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [Integer] the key's virtual-key code
+      # @raise [ArgumentError] for a key text it does not know, and for F10
+      # @raise [RuntimeError] when the host has no 3D view and no window is given
+      def press_key(key, ctrl: false, shift: false, alt: false, window: nil, pump: PUMP)
+        vk, held = key_code(key)
+        check_key(vk)
+        held |= [VK_CONTROL] if ctrl
+        held |= [VK_SHIFT] if shift
+        held |= [VK_MENU] if alt
+        held = [VK_CONTROL, VK_SHIFT, VK_MENU] & held
+        window ||= target_view
+        held.each { |m| key_down(m, window: window) }
+        key_down(vk, window: window)
+        key_up(vk, window: window)
+        held.reverse_each { |m| key_up(m, window: window) }
+        HostSim.pump(pump) if pump.positive?
+        vk
+      end
+
+      # One key goes down in a window (by default the 3D view) and stays down until
+      # {key_up}: the keyboard state says so, and the window gets the key message.
+      # @param key [String, Integer] a key's name ("A", "F11", "Ctrl") or virtual-key code
+      # @param window [Integer, nil] the window with the keyboard focus (nil: the 3D view)
+      # @return [Integer] the key's virtual-key code
+      # @raise [ArgumentError] for more than one key, and for F10
+      def key_down(key, window: nil)
+        vk = check_key(single_key(key))
+        window ||= target_view
+        repeat = held.include?(vk)
+        HostSim.set_key_down(vk, true)
+        held << vk unless repeat
+        HostSim.send_message(window, WM_KEYDOWN, vk, key_lparam(repeat: repeat))
+        vk
+      end
+
+      # A key held with {key_down} goes up in a window (by default the 3D view).
+      # @param key [String, Integer] a key's name or virtual-key code
+      # @param window [Integer, nil] the window with the keyboard focus (nil: the 3D view)
+      # @return [Integer] the key's virtual-key code
+      # @raise [ArgumentError] for more than one key, and for F10
+      def key_up(key, window: nil)
+        vk = check_key(single_key(key))
+        window ||= target_view
+        HostSim.set_key_down(vk, false)
+        held.delete(vk)
+        HostSim.send_message(window, WM_KEYUP, vk, key_lparam(up: true))
+        vk
+      end
+
+      # Lets every key go that {key_down} left down, without messages (the keyboard state
+      # only), as between two tests.
+      # @return [void]
+      def release_keys
+        held.each { |vk| HostSim.set_key_down(vk, false) }
+        held.clear
+      end
+
+      # Moves the mouse to a point of a window's client area (by default the 3D view's).
+      # @param x [Integer]
+      # @param y [Integer]
+      # @param window [Integer, nil] the window under the mouse (nil: the 3D view)
+      # @return [void]
+      def move_mouse(x, y, window: nil)
+        HostSim.send_message(window || target_view, WM_MOUSEMOVE, 0, point(x, y))
+        nil
+      end
+
+      # Moves the mouse to a point of a window's client area (by default the 3D view's)
+      # and clicks a button there: the mouse moves, the button goes down and up.
+      # @param x [Integer]
+      # @param y [Integer]
+      # @param button [Symbol] :left or :right
+      # @param window [Integer, nil] the window under the mouse (nil: the 3D view)
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      # @raise [ArgumentError] for another button
+      def click(x, y, button: :left, window: nil, pump: PUMP)
+        down, up, bit =
+          case button
+          when :left then [WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON]
+          when :right then [WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON]
+          else raise ArgumentError, "unknown mouse button #{button.inspect} (:left or :right)"
+          end
+        window ||= target_view
+        move_mouse(x, y, window: window)
+        HostSim.send_message(window, down, bit, point(x, y))
+        HostSim.send_message(window, up, 0, point(x, y))
+        HostSim.pump(pump) if pump.positive?
+        nil
+      end
+
+      # The mouse leaves a window (by default the 3D view): it gets WM_MOUSELEAVE.
+      # @param window [Integer, nil] the window the mouse leaves (nil: the 3D view)
+      # @return [void]
+      def leave(window: nil)
+        HostSim.send_message(window || target_view, WM_MOUSELEAVE, 0, 0)
+        nil
+      end
+
+      # Resizes the main window as a user does by dragging its bottom right corner: the
+      # frame hears the drag begin (WM_ENTERSIZEMOVE), the new rectangle (WM_SIZING),
+      # gets its new size and hears the drag end (WM_EXITSIZEMOVE). Its top left corner
+      # stays where it is.
+      # @param width [Integer] the frame's new width, in pixels
+      # @param height [Integer] the frame's new height, in pixels
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [Array(Integer, Integer, Integer, Integer)] the frame's rectangle after it
+      def resize_main_window(width, height, pump: PUMP)
+        main = target_main
+        left, top, = HostSim.window_rect(main)
+        HostSim.send_message(main, WM_ENTERSIZEMOVE, 0, 0)
+        HostSim.send_rect_message(main, WM_SIZING, WMSZ_BOTTOMRIGHT, [left, top, left + width, top + height])
+        HostSim.move_window(main, left, top, width, height)
+        HostSim.send_message(main, WM_EXITSIZEMOVE, 0, 0)
+        HostSim.pump(pump) if pump.positive?
+        HostSim.window_rect(main)
+      end
+
+      # Maximises the main window (its caption's maximise button).
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def maximize_main_window(pump: PUMP)
+        show_main(SW_SHOWMAXIMIZED, pump)
+      end
+
+      # Minimises the main window (its caption's minimise button).
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def minimize_main_window(pump: PUMP)
+        show_main(SW_MINIMIZE, pump)
+      end
+
+      # Gives a maximised or minimised main window its normal place again.
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def restore_main_window(pump: PUMP)
+        show_main(SW_RESTORE, pump)
+      end
+
+      # Clicks a scene's tab in the scenes bar: the mouse button goes down and up in the
+      # middle of the tab.
+      # @param scene [String, Integer] the scene's name, or its tab's index
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [Integer] the index of the selected tab afterwards
+      # @raise [RuntimeError] when the host has no scenes tabs, or they are hidden (a user
+      #   cannot click them)
+      # @raise [ArgumentError] for a scene the tabs do not have
+      def select_scene(scene, pump: PUMP)
+        tabs = HostSim.windows[:scenes_tabs]
+        raise "the host has no scenes tabs to click" unless tabs
+        raise "the scenes tabs are hidden: a user cannot click them" unless HostSim.visible?(tabs)
+        names = HostSim.tab_texts(tabs)
+        index = scene.is_a?(Integer) ? scene : names.index(scene)
+        unless index && index >= 0 && index < names.size
+          raise ArgumentError, "no scene #{scene.inspect} in the scenes bar (it has #{names.inspect})"
+        end
+        left, top, right, bottom = HostSim.tab_rect(tabs, index)
+        x = (left + right) / 2
+        y = (top + bottom) / 2
+        HostSim.send_message(tabs, WM_LBUTTONDOWN, MK_LBUTTON, point(x, y))
+        HostSim.send_message(tabs, WM_LBUTTONUP, 0, point(x, y))
+        HostSim.pump(pump) if pump.positive?
+        HostSim.send_message(tabs, TCM_GETCURSEL, 0, 0)
+      end
+
+      # Picks an item of the main window's menu bar by its path of shown texts, as a user
+      # clicks it: the main frame gets the item's command (WM_COMMAND), and a plug-in's
+      # item runs its block. The click is recorded ({Screen.clicked_menu_items}).
+      # @example
+      #   HostSim::Input.click_menu_item("Extensions/Zyl::Vistrel Example/Full Screen")
+      #   HostSim::Input.click_menu_item("Edit/Copy")
+      # @param path [String] the menu texts from the top level down, without their "&"
+      #   markers and shortcut texts, joined by "/"
+      # @return [Integer] the item's command id
+      # @raise [RuntimeError] when the main window shows no menu bar (full screen without
+      #   it, for one): a user cannot click it
+      # @raise [ArgumentError] for a path the menu bar does not have
+      def click_menu_item(path)
+        main = target_main
+        raise "the main window shows no menu bar: a user cannot click #{path}" if HostSim.get_menu(main).nil?
+        id = HostSim.menu_item_command(path)
+        raise ArgumentError, "the menu bar has no item #{path}" unless id
+        HostSim.clicked_menu_items << path
+        HostSim.send_message(main, WM_COMMAND, id, 0)
+        id
+      end
+
+      private
+
+      def held
+        @held ||= []
+      end
+
+      def single_key(key)
+        vk, modifiers = key_code(key)
+        raise ArgumentError, "#{key.inspect} is more than one key" unless modifiers.empty?
+        vk
+      end
+
+      def check_key(vk)
+        return vk unless vk == VK_F10
+        raise ArgumentError, "F10 starts the menu bar's keyboard mode, which the host kit does not " \
+                             "simulate (it would wait for keys nobody presses)"
+      end
+
+      def named_key(name, text)
+        lower = name.downcase
+        return MODIFIERS[lower] if MODIFIERS.key?(lower)
+        return KEYS[lower] if KEYS.key?(lower)
+        return name.upcase.ord if name =~ /\A[A-Za-z0-9]\z/
+        return 0x6F + Regexp.last_match(1).to_i if lower =~ /\Af([1-9]|1[0-9]|2[0-4])\z/
+        raise ArgumentError, "unknown key #{name.inspect} in #{text.inspect}"
+      end
+
+      def target_view
+        HostSim.view || raise("the host has no 3D view")
+      end
+
+      def target_main
+        HostSim.main_window || raise("the host has no main window")
+      end
+
+      def show_main(command, pump)
+        HostSim.show_window(target_main, command)
+        HostSim.pump(pump) if pump.positive?
+        nil
+      end
+    end
+  end
+end

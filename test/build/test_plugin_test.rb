@@ -1,0 +1,178 @@
+# Runs with the Linux Ruby: script/test-plugin on plug-ins written here, into a
+# temporary folder, each with its tests using the host kit's documented API alone
+# (HostSim.start, add_shortcut, install_plugin, HostSim::Input, HostSim::Screen,
+# HostSim.table_entry, HostSim::NotFaked), on this run's Ruby only. One plug-in's tests
+# pass; another's fail on purpose, and the runner must say so.
+require "minitest"
+require "tmpdir"
+require "fileutils"
+require_relative "../support/test_helper"
+
+class TestPluginTest < Minitest::Test
+  ROOT = File.expand_path("../..", __dir__)
+  SCRIPT = File.join(ROOT, "script", "test-plugin")
+  ABI = ENV.fetch("ZV_RUBY_ABI", "3.1")
+
+  # A plug-in with two menu items, one switching the status bar, one the menu bar.
+  PLUGIN = {
+    "bar_switch.rb" => <<~RUBY,
+      require "sketchup.rb"
+      require "extensions.rb"
+      unless file_loaded?(__FILE__)
+        extension = SketchupExtension.new("Bar Switch", "bar_switch/main")
+        extension.version = "0.1.0"
+        Sketchup.register_extension(extension, true)
+        file_loaded(__FILE__)
+      end
+    RUBY
+    "bar_switch/main.rb" => <<~RUBY,
+      require File.join(__dir__, "lib", "zyl_vistrel")
+      module BarSwitch
+        HOST = Zyl::Vistrel::Sketchup
+        unless file_loaded?(__FILE__)
+          menu = UI.menu("Extensions").add_submenu("Bar Switch")
+          menu.add_item("Status Bar") { HOST.show_status_bar(!HOST.is_status_bar_visible?) }
+          menu.add_item("Menu Bar") { HOST.set_menu_bar(!HOST.is_menu_bar_set?) }
+          file_loaded(__FILE__)
+        end
+      end
+    RUBY
+  }.freeze
+
+  PASSING_TEST = <<~RUBY.freeze
+    # host-kit-table: 12.0.3 16.1.1365
+    require "host_kit_test"
+
+    STATUS_BAR = "Extensions/Bar Switch/Status Bar".freeze
+    MENU_BAR = "Extensions/Bar Switch/Menu Bar".freeze
+    HostSim.start(version: HostSim.table_entry, containers: [1, 0, 0, 0])
+    HostSim.add_shortcut("Ctrl+B", STATUS_BAR)
+    HostSim.add_shortcut("Ctrl+M", MENU_BAR)
+    INSTALLED = HostSim.install_plugin
+
+    class BarSwitchTest < Minitest::Test
+      S = HostSim::Screen
+      I = HostSim::Input
+
+      def setup
+        S.forget
+      end
+
+      def test_the_host_is_the_tables_and_the_plugin_is_installed
+        assert_equal HostSim.table_entry, Sketchup.version
+        assert_equal ["bar_switch"], INSTALLED.names
+        assert_equal ["Bar Switch"], HostSim.extensions.map(&:name)
+      end
+
+      def test_the_menu_item_hides_and_shows_the_status_bar
+        assert S.status_bar?
+        _, height = S.view_size
+        I.click_menu_item(STATUS_BAR)
+        refute S.status_bar?
+        assert_operator S.view_size[1], :>, height, "the view takes its place"
+        I.click_menu_item(STATUS_BAR)
+        assert S.status_bar?
+        assert_equal height, S.view_size[1]
+        assert_equal [STATUS_BAR, STATUS_BAR], S.menu_items_run
+      end
+
+      def test_the_shortcuts_work_while_the_menu_bar_is_gone
+        I.click_menu_item(MENU_BAR)
+        refute S.menu_bar?
+        I.press_key("Ctrl+B")
+        refute S.status_bar?
+        I.press_key("Ctrl+B")
+        assert S.status_bar?
+        I.press_key("Ctrl+M")
+        assert S.menu_bar?
+        assert_equal [MENU_BAR, STATUS_BAR, STATUS_BAR, MENU_BAR], S.menu_items_run
+        assert_equal [MENU_BAR], S.clicked_menu_items
+      end
+
+      def test_what_the_kit_does_not_fake_says_so
+        error = assert_raises(HostSim::NotFaked) { Sketchup.active_model.selection }
+        assert_equal "Sketchup::Model#selection is not faked by the host kit", error.message
+      end
+    end
+  RUBY
+
+  FAILING_TEST = <<~RUBY.freeze
+    require "host_kit_test"
+
+    HostSim.start(version: "17.3.116")
+    HostSim.install_plugin
+
+    class BrokenExpectationTest < Minitest::Test
+      def test_the_status_bar_stays_after_its_item_on_purpose
+        HostSim::Input.click_menu_item("Extensions/Bar Switch/Status Bar")
+        assert HostSim::Screen.status_bar?, "expected on purpose: the status bar still shown"
+      end
+
+      def test_the_menu_bar_is_there
+        assert HostSim::Screen.menu_bar?
+      end
+    end
+  RUBY
+
+  def setup
+    @dir = Dir.mktmpdir("zyl-vistrel-test-plugin-")
+    @plugin = File.join(@dir, "bar_switch_plugin")
+    PLUGIN.each { |name, text| write(File.join(@plugin, name), text) }
+  end
+
+  def teardown
+    FileUtils.rm_rf(@dir)
+  end
+
+  def write(path, text)
+    FileUtils.mkdir_p(File.dirname(path))
+    File.write(path, text)
+  end
+
+  # Runs script/test-plugin with these arguments on this run's Ruby; its output and
+  # whether it succeeded.
+  def run_test_plugin(*args)
+    output = IO.popen([SCRIPT, "--ruby", ABI, "--no-build", *args], err: %i[child out], &:read)
+    [output, $?.success?]
+  end
+
+  def test_a_plugins_passing_tests_pass_once_per_table_entry
+    write(File.join(@plugin, "test", "bar_switch_test.rb"), PASSING_TEST)
+    output, ok = run_test_plugin(@plugin)
+    assert ok, output
+    lines = output.lines.map(&:chomp)
+    assert_match(/\A8 passed, 0 failed\z/, lines.last, "four tests on each of two hosts:\n#{output}")
+    assert_match(/\ARuby #{Regexp.escape(ABI)}\.\d+: 8 passed, 0 failed\z/, lines[-2], output)
+  end
+
+  def test_a_failing_test_is_reported_with_its_log_and_a_non_zero_exit
+    write(File.join(@plugin, "test", "broken_test.rb"), FAILING_TEST)
+    output, ok = run_test_plugin(@plugin)
+    refute ok, output
+    assert_equal "1 passed, 1 failed", output.lines.last.chomp, output
+    assert_match(%r{^== Ruby #{Regexp.escape(ABI)}\.\d+: test/broken_test\.rb:$}, output)
+    assert_match(/expected on purpose: the status bar still shown/, output, "the failure's log")
+    logs = output[/^\(logs: (.+)\)$/, 1]
+    assert logs && File.file?(File.join(logs, ABI, "test_broken_test.rb", "log")), "a failed run keeps its logs:\n#{output}"
+    FileUtils.rm_rf(logs)
+  end
+
+  # The guide's example (host_kit/README.md, "A complete test"): its three files, as
+  # the guide gives them, pass on each host of their table.
+  def test_the_guides_example_passes
+    guide = File.read(File.join(ROOT, "host_kit", "README.md"))
+    files = guide.scan(/^`(my_plugin\/[^`]+)`:\n\n```ruby\n(.*?)^```$/m)
+    assert_equal ["my_plugin/my_plugin.rb", "my_plugin/my_plugin/main.rb", "my_plugin/test/toolbars_test.rb"],
+                 files.map(&:first)
+    files.each { |name, text| write(File.join(@dir, name), text) }
+    output, ok = run_test_plugin(File.join(@dir, "my_plugin"))
+    assert ok, output
+    assert_equal "6 passed, 0 failed", output.lines.last.chomp, "two tests on each of three hosts:\n#{output}"
+  end
+
+  def test_a_folder_without_tests_is_refused
+    output, ok = run_test_plugin(@plugin)
+    refute ok, output
+    assert_match(/no test files/, output)
+  end
+end
