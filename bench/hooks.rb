@@ -3,8 +3,11 @@
 # - every message kind a hook handles, against a bare subclass procedure on a window of
 #   the same class with the same children (the "twin"), which only passes it on;
 # - an event to one responding observer, against a bare procedure that calls one Ruby
-#   method and passes the message on;
-# - a window's own observer that answers none of its events, against a bare procedure.
+#   method and passes the message on, with the one protection and the one question
+#   that any delivery needs and the bare procedure goes without;
+# - a window's own observer that answers none of its events, against a bare procedure
+#   and the one question a message (whether the observer answers the event), asked the
+#   cheaper of the two ways that keep Ruby code from running unprotected.
 # Objects allocated per message come from GC.stat around the same sends.
 require "host"
 require "zyl_insides"
@@ -134,6 +137,7 @@ def round
   end
   t[:ruby_call] = B.funcall_many(LISTENER, :swp_on_lbutton_down, N)
   t[:respond_to] = B.respond_to_many(DEAF[0], :swp_on_lbutton_down, N)
+  t[:safe_respond_to] = B.safe_respond_to_many(DEAF[0], :swp_on_lbutton_down, N)
   t[:protect] = B.protect_many(N)
   S.add_observer(LISTENER)
   t[:calling] = time(CALLING, WM_LBUTTONDOWN, 0, POINT)
@@ -153,28 +157,32 @@ def row(name, ratio, goal, extra = "")
   puts format("%-66s %6.3f  (goal <= %.2f) %s%s", name, ratio, goal, ratio <= goal ? "ok" : "OVER", extra)
 end
 
-puts format("%d messages a measurement, %d rounds; per call: one Ruby call %.0f ns, one respond_to? %.0f ns, " \
-            "one rb_protect %.0f ns", N, ROUNDS, ns.call(:ruby_call), ns.call(:respond_to), ns.call(:protect))
-worst = 0.0
+puts format("%d messages a measurement, %d rounds; per call: one Ruby call %.0f ns, one respond_to? %.0f ns " \
+            "(%.0f ns with the checks that it runs no Ruby code), one rb_protect %.0f ns",
+            N, ROUNDS, ns.call(:ruby_call), ns.call(:respond_to), ns.call(:safe_respond_to), ns.call(:protect))
 CASES.each do |role, *message|
   r = ratio.call { |t| t[[:hooked, role, *message]] / t[[:bare, role, *message]] }
   extra = allocations(HOOKED[role], *message) - allocations(TWINS[role], *message)
-  worst = [worst, r].max
   row(format("P1  %-12s %-20s no observer / bare", role, NAMES[message[0]]), r, 1.05,
       format(", %.3f objects a message", extra.to_f / N))
 end
-# A delivery needs one protection (no exception may unwind through the procedure), which
-# the bare procedure goes without: its floor is that procedure plus one rb_protect.
-row("P2  event to one responding observer / bare procedure calling it",
-    ratio.call { |t| t[:one_observer] / t[:calling] }, 1.15,
-    format(" (against the bare procedure plus one rb_protect, its floor: %.3f)",
-           ratio.call { |t| t[:one_observer] / (t[:calling] + t[:protect]) }))
+# Asking an observer whether it answers an event may run Ruby code (its own respond_to?
+# or respond_to_missing?), so it is either asked under a protection or after the two
+# checks that say it runs none; the cheaper of the two is the least any library pays.
+ask = ->(t) { [t[:safe_respond_to], t[:protect] + t[:respond_to]].min }
+# A delivery needs one protection (no exception may unwind through the procedure) and
+# asks its observer first; the bare procedure does neither. Its floor is that procedure,
+# one rb_protect and one question asked inside it.
+p2_floor = ->(t) { t[:calling] + t[:protect] + t[:respond_to] }
+row("P2  event to one responding observer / its floor", ratio.call { |t| t[:one_observer] / p2_floor.call(t) }, 1.15,
+    format(" (the bare procedure calling it, plus one rb_protect and one respond_to? inside it; " \
+           "against the bare procedure alone: %.3f)", ratio.call { |t| t[:one_observer] / t[:calling] }))
 puts format("    each non-responding observer costs %.2f respond_to? calls (its floor: asking it)",
             ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / t[:respond_to] })
-# Whether the observer answers the event is one respond_to? a message: no cache can stand
-# in for it, as the observer may define the method at any time. That question is the
-# floor, added to the bare procedure.
+# Whether the observer answers the event is one question a message: no cache can stand
+# in for it, as the observer may define the method at any time. That question, asked
+# the cheaper safe way, is the floor added to the bare procedure.
 WINDOW_CASES.each do |message|
-  row(format("    a window's observer answering nothing, %-16s / bare + respond_to?", NAMES[message[0]]),
-      ratio.call { |t| t[[:observed, *message]] / (t[[:bare_observed, *message]] + t[:respond_to]) }, 1.05)
+  row(format("    a window's observer answering nothing, %-16s / bare + asking it", NAMES[message[0]]),
+      ratio.call { |t| t[[:observed, *message]] / (t[[:bare_observed, *message]] + ask.call(t)) }, 1.05)
 end

@@ -113,6 +113,28 @@ VALUE sim_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
   return rb_float_new(seconds_between(start, end));
 }
 
+// Seconds for `count` questions of receiver.respond_to?(method) asked the way that may
+// skip a protection: first whether its class keeps Ruby's own respond_to? and
+// respond_to_missing? (then the question runs no Ruby code), then the question. What
+// asking an observer costs at the least outside a protection, through Ruby's API.
+VALUE sim_safe_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
+  ID id = SYM2ID(method);
+  ID respond_to = rb_intern("respond_to?");
+  ID respond_to_missing = rb_intern("respond_to_missing?");
+  long n = NUM2LONG(count);
+  volatile int answers = 0;
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  for (long i = 0; i < n; ++i) {
+    VALUE klass = CLASS_OF(receiver);
+    if (rb_method_basic_definition_p(klass, respond_to) && rb_method_basic_definition_p(klass, respond_to_missing)) {
+      answers += rb_respond_to(receiver, id);
+    }
+  }
+  QueryPerformanceCounter(&end);
+  return rb_float_new(seconds_between(start, end));
+}
+
 }  // namespace
 
 void define_bench(VALUE module) {
@@ -123,6 +145,7 @@ void define_bench(VALUE module) {
   rb_define_module_function(bench, "funcall_many", RUBY_METHOD_FUNC(sim_funcall_many), 3);
   rb_define_module_function(bench, "respond_to_many", RUBY_METHOD_FUNC(sim_respond_to_many), 3);
   rb_define_module_function(bench, "protect_many", RUBY_METHOD_FUNC(sim_protect_many), 1);
+  rb_define_module_function(bench, "safe_respond_to_many", RUBY_METHOD_FUNC(sim_safe_respond_to_many), 3);
 }
 
 }  // namespace insides
