@@ -14,6 +14,17 @@ namespace {
 // unset_window_observer, by the hook when its window is destroyed, and by the purge of
 // dead windows the hook never saw go (those of other threads and processes).
 std::unordered_map<HWND, std::unique_ptr<WindowObserverRecord>> window_observers;
+// The record found last, as a window's messages come in runs: a record stays where it
+// is until erase_record frees it, which forgets it here too.
+HWND last_window = nullptr;
+WindowObserverRecord* last_record = nullptr;
+
+using RecordEntry = decltype(window_observers)::iterator;
+
+RecordEntry erase_record(RecordEntry entry) {
+  if (entry->second.get() == last_record) last_record = nullptr;
+  return window_observers.erase(entry);
+}
 
 // What keeps the observers alive is host.window_observer_refs: one element per active
 // record. An Array's elements may be moved by a compacting collector, which would leave
@@ -52,7 +63,7 @@ void purge_window_observers() {
       continue;
     }
     release_if_active(*entry->second);
-    entry = window_observers.erase(entry);
+    entry = erase_record(entry);
   }
 }
 
@@ -88,7 +99,7 @@ VALUE sketchup_unset_window_observer(VALUE, VALUE handle) {
                 record.hooked.remove(window_observer_hook);
   release_if_active(record);
   if (can_go) {
-    window_observers.erase(entry);
+    erase_record(entry);
   } else {
     record.active = false;
     record.observer = Qnil;
@@ -99,8 +110,12 @@ VALUE sketchup_unset_window_observer(VALUE, VALUE handle) {
 }  // namespace
 
 WindowObserverRecord* find_window_observer(HWND window) {
+  if (last_record != nullptr && last_window == window) return last_record;
   auto entry = window_observers.find(window);
-  return entry == window_observers.end() ? nullptr : entry->second.get();
+  if (entry == window_observers.end()) return nullptr;
+  last_window = window;
+  last_record = entry->second.get();
+  return last_record;
 }
 
 WindowObserverRecord* record_of(HookedWindow& hooked) {
@@ -113,7 +128,7 @@ void forget_window_observer(HWND window) {
   auto entry = window_observers.find(window);
   if (entry == window_observers.end()) return;
   release_if_active(*entry->second);
-  window_observers.erase(entry);
+  erase_record(entry);
 }
 
 void create_window_observer_pins() {
