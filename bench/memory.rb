@@ -2,8 +2,9 @@
 # (main window, viewport, bars, toolbar containers with their deferred events, observed
 # windows), with observers and window observers added and removed, observed windows
 # made and destroyed, and commands that paint (full screen, background colours) in
-# between. The memory is read from the process's own counters after a warm-up, so that
-# the baseline is the allocator's steady state, and again at the end; what the library
+# between. The memory is read from the process's own counters after a warm-up that lasts
+# until Ruby's heap stops growing, so that the baseline is the allocators' steady state,
+# and again halfway and at the end; what the library
 # takes from the system and must give back (brushes, device contexts, timers) is counted
 # at its imports, since Wine counts no GDI or USER objects.
 require "host"
@@ -23,6 +24,7 @@ abort "memory: cannot count the library's #{MISSING.join(', ')}" unless MISSING.
 MESSAGES = Integer(ENV.fetch("BENCH_MEMORY_MESSAGES", 1_000_000))
 ROUNDS = Integer(ENV.fetch("BENCH_MEMORY_ROUNDS", 100))
 WARM_UP_ROUNDS = Integer(ENV.fetch("BENCH_MEMORY_WARM_UP", 10))
+MAX_WARM_UP_ROUNDS = 100
 GOAL_MB = 1.0
 
 WM_USER = 0x0400
@@ -351,7 +353,18 @@ C.memory
 C.gui_resources
 
 per_round = MESSAGES / ROUNDS
-WARM_UP_ROUNDS.times { round(per_round) }
+# The warm-up goes on, ten rounds at a time, until Ruby's heap has not grown for ten
+# rounds: the interpreter keeps the pages it grows into, and how many the load's garbage
+# needs before the collector settles differs by Ruby (3.3 and 3.4 grew by a megabyte of
+# them within the first fifty rounds after ten, then not at all).
+warm_up_rounds = 0
+loop do
+  pages = GC.stat(:heap_allocated_pages)
+  WARM_UP_ROUNDS.times { round(per_round) }
+  warm_up_rounds += WARM_UP_ROUNDS
+  break if warm_up_rounds >= MAX_WARM_UP_ROUNDS
+  break if warm_up_rounds > WARM_UP_ROUNDS && GC.stat(:heap_allocated_pages) == pages
+end
 settle
 STATS.clear
 TALLY.reset
@@ -385,7 +398,7 @@ objects_before, objects_halfway, objects_after = READINGS[:objects]
 gui_counted = !READINGS[:user].include?(nil)
 puts format("memory: %d messages through the hooks in %d rounds of %d, after %d rounds of warm-up, " \
             "%.1f s: %d windows observed, %d observers added and removed",
-            STATS[:messages], STATS[:rounds], per_round, WARM_UP_ROUNDS, seconds, STATS[:windows],
+            STATS[:messages], STATS[:rounds], per_round, warm_up_rounds, seconds, STATS[:windows],
             6 * STATS[:rounds])
 private_bytes = private_counter == :private_bytes ? difference(:private_bytes) : "not counted (0 under Wine)"
 puts "memory: working set #{difference(:working_set)}, pagefile usage #{difference(:pagefile)}, " \

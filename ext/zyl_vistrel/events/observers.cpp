@@ -325,10 +325,15 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   return !(d.call.consumed && is_consumable(event));
 }
 
-bool deliver_to_observer(VALUE observer, Event event, int argc, const VALUE* argv) {
+Answer ask_observer(VALUE observer, Event event) {
+  if (!asks_plainly(observer)) return Answer::unknown;
+  return rb_respond_to(observer, event_id(event)) ? Answer::yes : Answer::no;
+}
+
+bool deliver_to_observer(VALUE observer, Event event, Answer answer, int argc, const VALUE* argv) {
   ID method = event_id(event);
-  bool plain = asks_plainly(observer);
-  if (plain && !rb_respond_to(observer, method)) return true;
+  bool plain = answer != Answer::unknown;
+  if (answer == Answer::no) return true;
   if (!begin_delivery()) return true;
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};

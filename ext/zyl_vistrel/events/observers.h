@@ -37,9 +37,17 @@ UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VA
 // with a command raising it again would otherwise recurse until the stack runs out.
 const int kMaxNestedDeliveries = 16;
 
+// Whether one observer (a window's own) answers the event, as far as that is known
+// without running Ruby code: `unknown` when its class has a respond_to? or
+// respond_to_missing? of its own, which deliver_to_observer then asks under protection.
+// What its hook asks before it makes the event's arguments. Raises nothing.
+enum class Answer { no, yes, unknown };
+Answer ask_observer(VALUE observer, Event event);
+
 // Delivers one event to one observer (a window's own), as dispatch_event delivers it to
-// each registered one. Returns true when the host should go on with the message.
-bool deliver_to_observer(VALUE observer, Event event, int argc, const VALUE* argv);
+// each registered one, after ask_observer gave `answer` (not `no`). Returns true when
+// the host should go on with the message.
+bool deliver_to_observer(VALUE observer, Event event, Answer answer, int argc, const VALUE* argv);
 
 // add_observer and remove_observer on the Sketchup module.
 void define_observer_functions(VALUE sketchup_module);

@@ -73,9 +73,13 @@ bool handle_observed_message(HookedWindow& hooked, UINT message, WPARAM wparam, 
   // collector while Ruby code runs, even when that code ends the observation and the
   // record goes.
   VALUE observer = record->observer;
+  // Most messages go to an observer that answers none of their events: it is asked
+  // before anything is made for it.
+  Answer answer = ask_observer(observer, e.event);
+  if (answer == Answer::no) return true;
   VALUE arguments[3] = {from_handle(window), e.is_key ? key_argument(e.first) : INT2NUM(e.first),
                         INT2NUM(e.is_key ? e.first : e.second)};
-  bool go_on = deliver_to_observer(observer, e.event, 3, arguments);
+  bool go_on = deliver_to_observer(observer, e.event, answer, 3, arguments);
   RB_GC_GUARD(observer);
   return go_on;
 }

@@ -360,19 +360,30 @@ bool never_equals_a_string(VALUE value) {
          RB_TYPE_P(value, T_SYMBOL);
 }
 
-int answer_tokens(VALUE key, VALUE value, VALUE data) {
-  Answers& a = *reinterpret_cast<Answers*>(data);
-  // A String exactly (an object whose class is String is one): one with a singleton
-  // class may have an == of its own. Asked first and alone, as most values are Strings.
-  if (!SPECIAL_CONST_P(value) && RBASIC(value)->klass == rb_cString) {
-    if (may_be_a_token(a, value) && rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) {
-      rb_hash_aset(a.wanted, value, key);
-    }
-    return ST_CONTINUE;
-  }
+// A String value of a token's length: the token's answer when it has none yet.
+__attribute__((noinline)) int answer_candidate(VALUE key, VALUE value, Answers& a) {
+  if (rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) rb_hash_aset(a.wanted, value, key);
+  return ST_CONTINUE;
+}
+
+// A value that is no plain String: passed over when its == can never be true for a
+// String, else the pass ends.
+__attribute__((noinline)) int answer_other(VALUE value, Answers& a) {
   if (never_equals_a_string(value)) return ST_CONTINUE;
   a.wanted = Qnil;  // a value with an == of its own: only the dictionary can answer
   return ST_STOP;
+}
+
+// Called for each of the dictionary's entries: what most of them take (a String of
+// another length than any token's) is a few loads, with nothing to save or restore.
+int answer_tokens(VALUE key, VALUE value, VALUE data) {
+  Answers& a = *reinterpret_cast<Answers*>(data);
+  // A String exactly (an object whose class is String is one): one with a singleton
+  // class may have an == of its own.
+  if (!SPECIAL_CONST_P(value) && RBASIC(value)->klass == rb_cString) {
+    return may_be_a_token(a, value) ? answer_candidate(key, value, a) : ST_CONTINUE;
+  }
+  return answer_other(value, a);
 }
 
 bool answers_in_one_pass(VALUE dictionary, ID reverse) {
