@@ -72,6 +72,12 @@ bool begins_with_byte_order_mark(VALUE value, rb_encoding* enc) {
 
 }  // namespace
 
+size_t put_utf8_units(const wchar_t* text, size_t units, char* out) {
+  char* start = out;
+  for (size_t i = 0; i < units;) out = put_utf8(out, next_code_point(text, units, i));
+  return static_cast<size_t>(out - start);
+}
+
 VALUE to_ruby_string(const wchar_t* text) {
   rb_encoding* utf8 = rb_utf8_encoding();
   size_t units = wcslen(text);
@@ -85,15 +91,8 @@ VALUE to_ruby_string(const wchar_t* text) {
     bytes += utf8_length(cp);
   }
   VALUE result = rb_enc_str_new(nullptr, bytes, utf8);
-  char* out = RSTRING_PTR(result);
-  for (size_t i = 0; i < units;) out = put_utf8(out, next_code_point(text, units, i));
+  put_utf8_units(text, units, RSTRING_PTR(result));
   return result;
-}
-
-size_t put_utf8_units(const wchar_t* text, size_t units, char* out) {
-  char* start = out;
-  for (size_t i = 0; i < units;) out = put_utf8(out, next_code_point(text, units, i));
-  return static_cast<size_t>(out - start);
 }
 
 VALUE to_ruby_utf8(const wchar_t* text, int count) {

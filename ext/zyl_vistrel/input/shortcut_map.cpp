@@ -1,7 +1,6 @@
 #include "input/shortcut_map.h"
 
 #include <bitset>
-#include <cstring>
 #include <cwchar>
 #include <memory_resource>
 #include <vector>
@@ -275,6 +274,7 @@ void walk_menu(Rebuild& r, HMENU menu, uint32_t scope) {
     if (!read_menu_item(menu, p, buffer, bytes, item)) continue;
     std::string_view text = item.bytes;
     uint32_t step;
+    // Most texts hold no '/': one lookup, without a scan for it.
     if (!item.has_slash) {
       step = r.step_index.find(scope, text);
     } else {
