@@ -207,13 +207,18 @@ void record_firing(UINT_PTR id, int argc, const VALUE* argv) {
   rb_ary_push(timer_firings, rb_ary_new3(2, rb_ull2inum(id), rb_ary_new4(argc, argv)));
 }
 
-// arm_timer(milliseconds, [values]) -> the id, 0 when refused.
-VALUE probe_arm_timer(VALUE, VALUE milliseconds, VALUE values) {
+// Arms a timer with the action and the Array's first `most` values (at most 8).
+VALUE arm_with_values(VALUE milliseconds, VALUE values, int most, zv::TimerAction action) {
   Check_Type(values, T_ARRAY);
   VALUE argv[8];
-  int argc = static_cast<int>(RARRAY_LEN(values) < 8 ? RARRAY_LEN(values) : 8);
+  int argc = static_cast<int>(RARRAY_LEN(values) < most ? RARRAY_LEN(values) : most);
   for (int i = 0; i < argc; ++i) argv[i] = rb_ary_entry(values, i);
-  return rb_ull2inum(zv::start_timer(NUM2UINT(milliseconds), record_firing, argc, argv));
+  return rb_ull2inum(zv::start_timer(NUM2UINT(milliseconds), action, argc, argv));
+}
+
+// arm_timer(milliseconds, [values]) -> the id, 0 when refused.
+VALUE probe_arm_timer(VALUE, VALUE milliseconds, VALUE values) {
+  return arm_with_values(milliseconds, values, 8, record_firing);
 }
 
 // An action that arms the next timer from inside itself, with the same values.
@@ -225,11 +230,7 @@ void rearm_and_record(UINT_PTR id, int argc, const VALUE* argv) {
 // arm_rearming_timer(milliseconds, [values]): as arm_timer, and its action arms a second
 // timer before it returns, which may be given the first one's id.
 VALUE probe_arm_rearming_timer(VALUE, VALUE milliseconds, VALUE values) {
-  Check_Type(values, T_ARRAY);
-  VALUE argv[4];
-  int argc = static_cast<int>(RARRAY_LEN(values) < 4 ? RARRAY_LEN(values) : 4);
-  for (int i = 0; i < argc; ++i) argv[i] = rb_ary_entry(values, i);
-  return rb_ull2inum(zv::start_timer(NUM2UINT(milliseconds), rearm_and_record, argc, argv));
+  return arm_with_values(milliseconds, values, 4, rearm_and_record);
 }
 
 VALUE probe_cancel_timer(VALUE, VALUE id) {
