@@ -18,6 +18,10 @@ class ShortcutMapTest < Minitest::Test
     ["&Edit", [["&Copy\tCtrl+C", 200], ["Paste", 201], :separator, ["Cu&&t", 202]]],
     [LONG_TEXT, 300],
     ["&Ansicht", [["Zoom &In/Out", 400], ["\u00DCber", 401]]],
+    # Texts longer than the eight units or bytes read at a time, with what ends, drops or
+    # divides a text past the first eight.
+    ["&Window", [["Arrange all windows &here\tCtrl+H", 500], ["Tile horizontally/vertically", 501],
+                 ["Preferences \u00E9t\u00E9 d\u2019hiver", 502], ["Gr\u00F6\u00DFe anpassen", 503]]],
   ].freeze
 
   # A host of 13 or before asks its dictionary with Hash#index, as the Rubies of those
@@ -52,7 +56,9 @@ class ShortcutMapTest < Minitest::Test
     refute paths.key?(""), "separators have no path"
     assert_equal 400, paths["Ansicht/Zoom In/Out"]
     assert_equal 401, paths["Ansicht/\u00DCber"]
-    assert_equal 14, paths.size
+    assert_equal 501, paths["Window/Tile horizontally/vertically"]
+    assert_equal 502, paths["Window/Preferences \u00E9t\u00E9 d\u2019hiver"]
+    assert_equal 19, paths.size
   end
 
   def test_entries
@@ -83,6 +89,15 @@ class ShortcutMapTest < Minitest::Test
       "Ctrl+U\tAnsicht/\u00DCber".encode("ISO-8859-1") => [[1, 0, 0, 0x55, 401]],
       "Ctrl+U\tAnsicht/\u00DCber\0Ende" => [[1, 0, 0, 0x55, 401]],
       "Ctrl+U\tAnsicht/Uber" => [],
+      "Ctrl+Shift+Alt+W\tWindow/Arrange all windows here" => [[1, 1, 1, 0x57, 500]],
+      "Ctrl+Shift+Alt+W\tWindow/Arrange all windows here\0 and more" => [[1, 1, 1, 0x57, 500]],
+      "Ctrl+Shift+Alt+W\0\tWindow/Arrange all windows here" => [],
+      "Ctrl+T\tWindow/Tile horizontally/vertically" => [[1, 0, 0, 0x54, 501]],
+      "Ctrl+T\tWindow/Tile horizontally/verticallx" => [],
+      "Ctrl+T\tWindow/Tile horizontally" => [],
+      "Ctrl+P\tWindow/Preferences \u00E9t\u00E9 d\u2019hiver" => [[1, 0, 0, 0x50, 502]],
+      "Ctrl+P\tWindow/Preferences \u00E9t\u00E9 d\u2019hivex" => [],
+      "Ctrl+G\tWindow/Gr\u00F6\u00DFe anpassen" => [[1, 0, 0, 0x47, 503]],
     }
     cases.each do |entry, expected|
       assert_equal expected, map_for([entry]), entry.inspect

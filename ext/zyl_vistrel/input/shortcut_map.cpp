@@ -2,9 +2,11 @@
 
 #include <bitset>
 #include <cwchar>
+#include <emmintrin.h>
 #include <memory_resource>
 #include <vector>
 
+#include "core/byte_search.h"
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "core/protected_call.h"
@@ -143,13 +145,14 @@ std::string_view read_line(Rebuild& r, VALUE entry) {
   return std::string_view(bytes, length);
 }
 
-// The path's last step, with every step on the way made when it is new.
+// The path's last step, with every step on the way made when it is new. A NUL ends the
+// path.
 uint32_t want_path(Rebuild& r, std::string_view path) {
   uint32_t scope = kMenuBar;
   size_t start = 0;
-  for (size_t i = 0;; ++i) {
-    bool end = i == path.size();
-    if (!end && path[i] != '/') continue;
+  for (;;) {
+    size_t i = find_either(path, start, '/', '\0');
+    bool end = i == path.size() || path[i] == '\0';
     uint32_t next = static_cast<uint32_t>(r.steps.size());
     uint32_t step = r.step_index.insert(scope, path.substr(start, i - start), next).index;
     if (step == next) r.steps.emplace_back();
@@ -171,14 +174,11 @@ uint32_t note_token(Rebuild& r, std::string_view token) {
 // Splits a key text at '+': a '+' at the last position stays in the last token
 // ("Ctrl++" gives "Ctrl" and "+", "Ctrl+" gives "Ctrl+"). Empty tokens mean nothing.
 void split_key_text(Rebuild& r, std::string_view text) {
-  size_t start = 0;
-  for (size_t j = 0; j < text.size(); ++j) {
-    bool last = j == text.size() - 1;
-    if (text[j] == '+' || last) {
-      size_t end = last ? j + 1 : j;
-      if (end > start) r.token_list.push_back(note_token(r, text.substr(start, end - start)));
-      start = j + 1;
-    }
+  for (size_t start = 0; start < text.size();) {
+    size_t plus = find_either(text, start, '+', '+');
+    size_t end = plus + 1 >= text.size() ? text.size() : plus;
+    if (end > start) r.token_list.push_back(note_token(r, text.substr(start, end - start)));
+    start = end + 1;
   }
 }
 
@@ -194,13 +194,9 @@ VALUE read_shortcut_texts(VALUE data) {
   r.token_list.reserve(count * 3);
   for (long i = 0; i < RARRAY_LEN(list); ++i) {
     std::string_view line = read_line(r, rb_ary_entry(list, i));
-    // A NUL ends the text.
-    size_t tab = std::string_view::npos, end = 0;
-    for (; end < line.size() && line[end] != '\0'; ++end) {
-      if (line[end] == '\t' && tab == std::string_view::npos) tab = end;
-    }
-    if (tab == std::string_view::npos) continue;
-    line = line.substr(0, end);
+    // The key text ends at the first TAB; a NUL ends the whole text.
+    size_t tab = find_either(line, 0, '\t', '\0');
+    if (tab == line.size() || line[tab] == '\0') continue;
     uint32_t target = want_path(r, line.substr(tab + 1));
     uint32_t first = static_cast<uint32_t>(r.token_list.size());
     split_key_text(r, line.substr(0, tab));
@@ -242,10 +238,26 @@ bool read_menu_item(HMENU menu, int position, wchar_t (&buffer)[kMenuTextUnits],
   // The text was cut to the buffer, whatever length the call reports; '&'s go in place,
   // and ASCII (the usual case) is its own UTF-8.
   UINT units = info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits;
-  UINT kept = 0;
+  UINT i = 0;
+  // Eight units at a time while none of them is a NUL, a TAB, a '&', a '/' or beyond
+  // ASCII: they stay where they are and are their own bytes.
+  const __m128i nul = _mm_setzero_si128(), tab = _mm_set1_epi16(L'\t');
+  const __m128i amp = _mm_set1_epi16(L'&'), solidus = _mm_set1_epi16(L'/');
+  for (; i + 8 <= units; i += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + i));
+    __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, nul), _mm_cmpeq_epi16(v, tab)),
+                                   _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, solidus)));
+    // Packing turns 0x80 to 0x7FFF into bytes of 0x80 and more; from 0x8000 on a unit
+    // is negative.
+    __m128i narrow = _mm_packus_epi16(v, v);
+    int beyond = _mm_movemask_epi8(narrow) | _mm_movemask_epi8(_mm_cmplt_epi16(v, nul));
+    if ((_mm_movemask_epi8(special) | beyond) != 0) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + i), narrow);
+  }
+  UINT kept = i;
   unsigned above_ascii = 0;
   bool slash = false;
-  for (UINT i = 0; i < units; ++i) {
+  for (; i < units; ++i) {
     wchar_t unit = buffer[i];
     if (unit == L'\0' || unit == L'\t') break;
     buffer[kept] = unit;
@@ -280,9 +292,9 @@ void walk_menu(Rebuild& r, HMENU menu, uint32_t scope) {
     } else {
       uint32_t under = scope;
       size_t start = 0;
-      for (size_t i = 0;; ++i) {
+      for (;;) {
+        size_t i = find_either(text, start, '/', '/');
         bool end = i == text.size();
-        if (!end && text[i] != '/') continue;
         step = r.step_index.find(under, text.substr(start, i - start));
         if (step == TextIndex::kNone || end) break;
         under = scope_below(step);

@@ -89,35 +89,54 @@ class TextIndex {
     return header.scope == scope && header.length == text.size() && matches(slot.data, text);
   }
 
-  // Eight bytes a step: the C library's memcmp goes one byte a step.
-  static bool matches(const char* a, std::string_view text) {
-    const char* b = text.data();
-    size_t n = text.size(), i = 0;
-    for (; i + 8 <= n; i += 8) {
-      uint64_t x, y;
-      memcpy(&x, a + i, sizeof x);
-      memcpy(&y, b + i, sizeof y);
-      if (x != y) return false;
-    }
-    for (; i < n; ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
+  static uint64_t load8(const char* bytes) {
+    uint64_t word;
+    memcpy(&word, bytes, sizeof word);
+    return word;
   }
 
-  // Eight bytes a step, multiplied and folded; what is left, one byte a step.
+  // A text of fewer than eight bytes as one word: for each length, different texts give
+  // different words (from four bytes on, two loads that overlap cover every byte).
+  static uint64_t load_short(const char* bytes, size_t n) {
+    if (n >= 4) {
+      uint32_t low, high;
+      memcpy(&low, bytes, sizeof low);
+      memcpy(&high, bytes + n - 4, sizeof high);
+      return low | (uint64_t{high} << 32);
+    }
+    if (n == 0) return 0;
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes);
+    return (uint64_t{b[0]} << 16) | (uint64_t{b[n >> 1]} << 8) | b[n - 1];
+  }
+
+  // Eight bytes a step, the last eight overlapping the step before when the length is
+  // no multiple of eight; a short text in one word. The C library's memcmp goes one byte
+  // a step.
+  static bool matches(const char* a, std::string_view text) {
+    const char* b = text.data();
+    size_t n = text.size();
+    if (n < 8) return load_short(a, n) == load_short(b, n);
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      if (load8(a + i) != load8(b + i)) return false;
+    }
+    return load8(a + n - 8) == load8(b + n - 8);
+  }
+
+  // The words matches() compares, each multiplied in and folded, after the length and
+  // the scope.
   static uint32_t hash_of(uint32_t scope, std::string_view text) {
     const uint64_t k = 0x9E3779B97F4A7C15ull;
-    uint64_t h = (text.size() + (uint64_t{scope} << 32)) * k;
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-      uint64_t chunk;
-      memcpy(&chunk, text.data() + i, sizeof chunk);
-      h = (h ^ chunk) * k;
-      h ^= h >> 29;
-    }
-    for (; i < text.size(); ++i) {
-      h = (h ^ static_cast<unsigned char>(text[i])) * k;
+    const char* bytes = text.data();
+    size_t n = text.size();
+    uint64_t h = (n + (uint64_t{scope} << 32)) * k;
+    if (n < 8) {
+      h = (h ^ load_short(bytes, n)) * k;
+    } else {
+      for (size_t i = 0; i + 8 < n; i += 8) {
+        h = (h ^ load8(bytes + i)) * k;
+        h ^= h >> 29;
+      }
+      h = (h ^ load8(bytes + n - 8)) * k;
     }
     h ^= h >> 32;
     h *= k;
