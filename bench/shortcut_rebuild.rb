@@ -45,7 +45,9 @@ end
 
 # Each side is timed right after a round of its own that is not counted, so that neither
 # finds the menu's and the dictionary's memory warmed by the other (whichever went
-# second would otherwise gain, a third of the floor's time and more).
+# second would otherwise gain, a third of the floor's time and more). The ratio is the
+# median of the rounds' own ratios, so that a change of the machine's speed between
+# rounds touches both of its sides alike.
 rounds = Integer(ENV.fetch("BENCH_ROUNDS", 11))
 REPEATS = 5
 times = Hash.new { |h, k| h[k] = [] }
@@ -61,7 +63,7 @@ end
 HostSim.configure(strings: tables[:single])
 entries = P.rebuild_shortcut_map(menu).size
 t = times.transform_values { |v| median(v) }
-ratio = t[:single] / t[:floor_single]
+ratio = median(times[:single].zip(times[:floor_single]).map { |rebuild, floor| rebuild / floor })
 growth = (t[:double] - t[:none]) / (t[:single] - t[:none])
 pass_growth = (t[:floor_double] - t[:floor_none]) / (t[:floor_single] - t[:floor_none])
 against_pass = growth / pass_growth

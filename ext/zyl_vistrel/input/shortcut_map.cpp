@@ -418,17 +418,32 @@ void answer_in_one_pass(Answers& a, const Rebuild& r) {
   rb_hash_foreach(r.dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
 }
 
-// What a token's English form (or the token itself) does: a modifier word, or a key
-// name; nothing for a token that gave no text.
-TokenEffect effect_of(Rebuild& r, VALUE english) {
-  if (NIL_P(english)) return {TokenEffect::none, 0};
-  r.text.reset(from_ruby_string(english));  // may raise: nothing of ours is alive
-  lower_case_ascii(r.text.get());
-  std::wstring_view word(r.text.get());
+// What a lower-case word does: a modifier word, or a key name.
+TokenEffect effect_of_word(const wchar_t* name) {
+  std::wstring_view word(name);
   if (word == L"ctrl") return {TokenEffect::modifier_ctrl, 0};
   if (word == L"alt") return {TokenEffect::modifier_alt, 0};
   if (word == L"shift") return {TokenEffect::modifier_shift, 0};
-  return {TokenEffect::key, static_cast<uint32_t>(lookup_key_code(r.text.get()))};
+  return {TokenEffect::key, static_cast<uint32_t>(lookup_key_code(name))};
+}
+
+// What a token's English form (or the token itself) does; nothing for a token that gave
+// no text. A short ASCII text (the usual one) is its own units.
+TokenEffect effect_of(Rebuild& r, VALUE english) {
+  if (NIL_P(english)) return {TokenEffect::none, 0};
+  const long kShort = 32;
+  if (is_utf8_string(english) && ENC_CODERANGE(english) == ENC_CODERANGE_7BIT && RSTRING_LEN(english) < kShort) {
+    wchar_t name[kShort];
+    const char* bytes = RSTRING_PTR(english);
+    long length = RSTRING_LEN(english);
+    for (long i = 0; i < length; ++i) name[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+    name[length] = L'\0';
+    lower_case_ascii(name);
+    return effect_of_word(name);
+  }
+  r.text.reset(from_ruby_string(english));  // may raise: nothing of ours is alive
+  lower_case_ascii(r.text.get());
+  return effect_of_word(r.text.get());
 }
 
 void apply(const TokenEffect& effect, ShortcutKey& key) {
