@@ -8,8 +8,6 @@ namespace {
 const char kNonLocalExitStopped[] =
     "Zyl::Vistrel: a non-local exit (throw, break or return) was stopped at a window procedure";
 
-uint64_t calls_begun = 0;
-
 struct Reading {
   VALUE receiver;
   ID method;
@@ -46,6 +44,8 @@ VALUE write_non_local_exit(VALUE) {
 
 }  // namespace
 
+uint64_t protected_calls_begun = 0;
+
 bool is_exception(VALUE escaped) {
   return !SPECIAL_CONST_P(escaped) && RB_TYPE_P(escaped, T_OBJECT) &&
          RTEST(rb_obj_is_kind_of(escaped, rb_eException));
@@ -57,10 +57,9 @@ void print_exception(VALUE exception) {
   if (state != 0) rb_set_errinfo(Qnil);  // $stderr itself failed: nothing more to do
 }
 
-uint64_t protected_call_count() { return calls_begun; }
 
 bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped) {
-  ++calls_begun;
+  ++protected_calls_begun;
   int state = 0;
   rb_protect(fn, data, &state);
   if (state == 0) return true;

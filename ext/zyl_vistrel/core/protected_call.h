@@ -17,8 +17,10 @@ bool run_protected(VALUE (*fn)(VALUE), VALUE data);
 bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped);
 
 // How many protected calls have begun so far: a caller that finds the count unchanged
-// knows that no Ruby code of anyone's ran meanwhile.
-uint64_t protected_call_count();
+// knows that no Ruby code of anyone's ran meanwhile. Read twice for every message a hook
+// handles, so read in place.
+extern uint64_t protected_calls_begun;
+inline uint64_t protected_call_count() { return protected_calls_begun; }
 
 // Reports what stopped a protected call, as run_protected does; never raises.
 void report_escape(VALUE escaped);
