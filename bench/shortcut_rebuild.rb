@@ -79,7 +79,7 @@ end
 P.time_rebuild_shortcut_map(menu, 1)
 objects = median(Array.new(5) { allocated { P.time_rebuild_shortcut_map(menu, 1) } - allocated { P.time_rebuild_floor(menu, 1) } })
 tokens = shortcuts.flat_map { |s| s.split("\t").first.split("+") }.uniq.size
-OWN_OBJECTS = 4 # the tokens' Array, the wanted Hash, the marker for "no key", one spare
+OWN_OBJECTS = 1 # the Array that holds the tokens and their keys
 
 puts format("rebuild: %d menu items, %d shortcuts (%d entries), %d dictionary entries: %.2f ms; " \
             "the floor (menu items asked and read, host calls and shortcuts read, one pass over the dictionary): %.2f ms",

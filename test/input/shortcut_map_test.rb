@@ -146,7 +146,8 @@ class ShortcutMapTest < Minitest::Test
     end
     long = "Steuerungstaste" * 5 # 75 bytes
     shortcuts = ["Strg+C\tEdit/Copy", "Umschalt+Steuer+S\tFile/Save As...", "Nix+N\tFile/New",
-                 "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model...", "#{long}+V\tEdit/Paste"]
+                 "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model...", "#{long}+V\tEdit/Paste",
+                 "\u00DC+X\tEdit/Cut"]
     dictionaries = {
       "duplicate values: the first key wins" => { "Ctrl" => "Strg", "Control" => "Strg", "Shift" => "Umschalt" },
       "non-String values" => { "Ctrl" => 17, "Shift" => :Umschalt, "Alt" => nil, "Delete" => 1.5,
@@ -155,6 +156,7 @@ class ShortcutMapTest < Minitest::Test
       "a value with an == of its own" => { "Shift" => tricky, "Ctrl" => "Strg" },
       "a String with an == of its own" => { "Shift" => odd, "Ctrl" => "Strg" },
       "strings of another encoding" => { "Ctrl" => "Strg".encode("UTF-16LE"), "Shift" => "Umschalt".b },
+      "a token's bytes in another encoding" => { "Delete" => "\u00DC".b, "Alt" => "\u00DC", "Ctrl" => "Strg" },
       "a token's length, other text" => { "Ctrl" => "Strx", "Shift" => "Umschalx", "Alt" => "Strg" },
       "a token of 64 bytes or more" => { "Shift" => "#{long}x", "Ctrl" => long, "Delete" => "Entf" },
     }

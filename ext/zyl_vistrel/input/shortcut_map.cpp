@@ -106,7 +106,10 @@ struct Rebuild {
   std::pmr::vector<bool> needed = std::pmr::vector<bool>(&pool);
   WideText text;                                 // a text converted by the value rules
   VALUE dictionary;                              // on this frame's stack, seen by the collector
-  VALUE token_strings;                           // an Array: each needed token as a String
+  // An Array, two places a token: the token as a String (nil when not needed), and the
+  // dictionary's first key for it.
+  VALUE token_values;
+  std::pmr::vector<bool> answered = std::pmr::vector<bool>(&pool);  // by token: its key found
   ID reverse;  // the dictionary's reverse lookup: key, or index on the oldest hosts
 };
 
@@ -346,17 +349,19 @@ void find_paths(Rebuild& r, HMENU menu) {
 // an equal String; nil, never the default, when there is none. Any other dictionary is
 // asked token by token, as it is.
 struct Answers {
-  VALUE wanted;     // token => its key, or `unfound`; nil: ask the dictionary itself
-  VALUE unfound;    // a marker no dictionary holds
+  Rebuild* rebuild;
   // The tokens' lengths in bytes: an equal String has the same bytes, so a value of any
-  // other length is passed over without being hashed (most of a dictionary: the tokens
-  // are key names, its values whole phrases).
+  // other length is passed over without being read further (most of a dictionary: the
+  // tokens are key names, its values whole phrases).
   uint64_t short_lengths;  // bit n: a token of n bytes (n < 64)
   bool long_tokens;        // a token of 64 bytes or more
+  bool own_equality;       // a value whose == may be its own: only the dictionary can answer
 };
 
-void note_token_length(Answers& a, VALUE token) {
-  long n = RSTRING_LEN(token);
+VALUE token_string_at(const Rebuild& r, size_t token) { return rb_ary_entry(r.token_values, 2 * static_cast<long>(token)); }
+VALUE key_at(const Rebuild& r, size_t token) { return rb_ary_entry(r.token_values, 2 * static_cast<long>(token) + 1); }
+
+void note_token_length(Answers& a, size_t n) {
   if (n < 64) a.short_lengths |= uint64_t{1} << n;
   else a.long_tokens = true;
 }
@@ -372,9 +377,17 @@ bool never_equals_a_string(VALUE value) {
          RB_TYPE_P(value, T_SYMBOL);
 }
 
-// A String value of a token's length: the token's answer when it has none yet.
+// A String value of a token's length: the only token it can equal is the one with its
+// bytes, and String#== says whether it does (it also weighs the two encodings). The
+// first key so found is the token's.
 __attribute__((noinline)) int answer_candidate(VALUE key, VALUE value, Answers& a) {
-  if (rb_hash_lookup2(a.wanted, value, Qundef) == a.unfound) rb_hash_aset(a.wanted, value, key);
+  Rebuild& r = *a.rebuild;
+  uint32_t t = r.token_index.find(0, std::string_view(RSTRING_PTR(value), static_cast<size_t>(RSTRING_LEN(value))));
+  if (t == TextIndex::kNone || r.answered[t]) return ST_CONTINUE;
+  VALUE token = token_string_at(r, t);
+  if (NIL_P(token) || !RTEST(rb_str_equal(value, token))) return ST_CONTINUE;
+  r.answered[t] = true;
+  rb_ary_store(r.token_values, 2 * static_cast<long>(t) + 1, key);
   return ST_CONTINUE;
 }
 
@@ -382,7 +395,7 @@ __attribute__((noinline)) int answer_candidate(VALUE key, VALUE value, Answers& 
 // String, else the pass ends.
 __attribute__((noinline)) int answer_other(VALUE value, Answers& a) {
   if (never_equals_a_string(value)) return ST_CONTINUE;
-  a.wanted = Qnil;  // a value with an == of its own: only the dictionary can answer
+  a.own_equality = true;
   return ST_STOP;
 }
 
@@ -405,17 +418,24 @@ bool answers_in_one_pass(VALUE dictionary, ID reverse) {
          rb_method_basic_definition_p(rb_cString, id_eq);
 }
 
-// Answers every needed token in one pass over a plain dictionary; the wanted Hash stays
-// nil when the dictionary has to be asked instead.
-void answer_in_one_pass(Answers& a, const Rebuild& r) {
-  a.wanted = rb_hash_new();
-  for (long t = 0; t < RARRAY_LEN(r.token_strings); ++t) {
-    VALUE token = rb_ary_entry(r.token_strings, t);
-    if (NIL_P(token)) continue;
-    note_token_length(a, token);
-    rb_hash_aset(a.wanted, token, a.unfound);
+VALUE token_string(const Rebuild& r, size_t token) {
+  std::string_view text = r.tokens[token];
+  return rb_utf8_str_new(text.data(), static_cast<long>(text.size()));
+}
+
+// Answers every needed token in one pass over a plain dictionary; false when the
+// dictionary has to be asked instead.
+bool answer_in_one_pass(Rebuild& r) {
+  Answers a = {&r, 0, false, false};
+  r.token_values = rb_ary_new2(2 * static_cast<long>(r.tokens.size()));
+  r.answered.assign(r.tokens.size(), false);
+  for (size_t t = 0; t < r.tokens.size(); ++t) {
+    rb_ary_push(r.token_values, r.needed[t] ? token_string(r, t) : Qnil);
+    rb_ary_push(r.token_values, Qnil);
+    if (r.needed[t]) note_token_length(a, r.tokens[t].size());
   }
   rb_hash_foreach(r.dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
+  return !a.own_equality;
 }
 
 // What a lower-case word does: a modifier word, or a key name.
@@ -456,32 +476,18 @@ void apply(const TokenEffect& effect, ShortcutKey& key) {
   }
 }
 
-VALUE token_string(const Rebuild& r, size_t token) {
-  std::string_view text = r.tokens[token];
-  return rb_utf8_str_new(text.data(), static_cast<long>(text.size()));
-}
-
 // Step 3.
 VALUE resolve_tokens(VALUE data) {
   Rebuild& r = *reinterpret_cast<Rebuild*>(data);
   r.reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
-  Answers a = {Qnil, Qnil, 0, false};
-  if (answers_in_one_pass(r.dictionary, r.reverse)) {
-    r.token_strings = rb_ary_new2(static_cast<long>(r.tokens.size()));
-    for (size_t t = 0; t < r.tokens.size(); ++t) {
-      rb_ary_push(r.token_strings, r.needed[t] ? token_string(r, t) : Qnil);
-    }
-    a.unfound = rb_obj_alloc(rb_cObject);
-    answer_in_one_pass(a, r);
-  }
-  if (!NIL_P(a.wanted)) {
+  bool in_one_pass = answers_in_one_pass(r.dictionary, r.reverse) && answer_in_one_pass(r);
+  if (in_one_pass) {
     // Each distinct token's effect, once.
     r.effects.resize(r.tokens.size());
     for (size_t t = 0; t < r.tokens.size(); ++t) {
       if (!r.needed[t]) continue;
-      VALUE text = rb_ary_entry(r.token_strings, static_cast<long>(t));
-      VALUE key = NIL_P(text) ? Qnil : rb_hash_lookup2(a.wanted, text, a.unfound);
-      r.effects[t] = effect_of(r, key == a.unfound || NIL_P(key) ? text : key);
+      VALUE key = key_at(r, t);
+      r.effects[t] = effect_of(r, NIL_P(key) ? token_string_at(r, t) : key);
     }
   }
   for (const Shortcut& shortcut : r.list) {
@@ -489,20 +495,17 @@ VALUE resolve_tokens(VALUE data) {
     ShortcutKey key;
     for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) {
       size_t t = r.token_list[i];
-      if (NIL_P(a.wanted)) {
+      if (in_one_pass) {
+        apply(r.effects[t], key);
+      } else {
         // The dictionary's own answer, for every token as it comes.
         VALUE text = token_string(r, t);
-        if (NIL_P(text)) continue;
         VALUE english = rb_funcall(r.dictionary, r.reverse, 1, text);
         apply(effect_of(r, NIL_P(english) ? text : english), key);
-      } else {
-        apply(r.effects[t], key);
       }
     }
     store_shortcut(key, r.steps[shortcut.target].value);
   }
-  RB_GC_GUARD(a.wanted);
-  RB_GC_GUARD(a.unfound);
   return Qnil;
 }
 
@@ -517,7 +520,7 @@ void rebuild_shortcut_map() {
   clear_shortcuts();
   Rebuild r;
   r.dictionary = Qnil;
-  r.token_strings = Qnil;
+  r.token_values = Qnil;
   r.reverse = 0;
   bool read = run_protected(read_shortcut_texts, reinterpret_cast<VALUE>(&r));
   if (read) {
@@ -525,7 +528,7 @@ void rebuild_shortcut_map() {
     if (!run_protected(resolve_tokens, reinterpret_cast<VALUE>(&r))) clear_shortcuts();
   }
   RB_GC_GUARD(r.dictionary);
-  RB_GC_GUARD(r.token_strings);
+  RB_GC_GUARD(r.token_values);
 }
 
 bool has_shortcut_key(uint32_t vk) { return vk < kKeyCodes && shortcut_keys[vk]; }

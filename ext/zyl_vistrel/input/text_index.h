@@ -122,13 +122,14 @@ class TextIndex {
     return load8(a + n - 8) == load8(b + n - 8);
   }
 
-  // The words matches() compares, each multiplied in and folded, after the length and
-  // the scope.
+  // The words matches() compares, each multiplied in and folded, after the length; the
+  // scope comes in last, so that the text's part does not wait for a scope still being
+  // looked up (a path's next step is under the step before).
   static uint32_t hash_of(uint32_t scope, std::string_view text) {
     const uint64_t k = 0x9E3779B97F4A7C15ull;
     const char* bytes = text.data();
     size_t n = text.size();
-    uint64_t h = (n + (uint64_t{scope} << 32)) * k;
+    uint64_t h = (n + 1) * k;
     if (n < 8) {
       h = (h ^ load_short(bytes, n)) * k;
     } else {
@@ -139,7 +140,7 @@ class TextIndex {
       h = (h ^ load8(bytes + n - 8)) * k;
     }
     h ^= h >> 32;
-    h *= k;
+    h = h * k ^ uint64_t{scope} * 0xC2B2AE3D27D4EB4Full;
     return static_cast<uint32_t>(h >> 32);
   }
 
