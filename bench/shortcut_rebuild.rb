@@ -70,7 +70,7 @@ against_pass = growth / pass_growth
 
 # Objects made by one rebuild beyond those of the host calls (the floor makes the same
 # calls), against the distinct tokens of the key texts: one String each is the most a
-# rebuild needs, with a few objects of its own besides.
+# rebuild needs, and the one Array that holds them.
 def allocated
   before = GC.stat(:total_allocated_objects)
   yield
