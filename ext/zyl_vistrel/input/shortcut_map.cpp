@@ -45,6 +45,8 @@ void clear_shortcuts() {
 }
 
 const int kMenuTextUnits = 256;
+// A menu text as UTF-8, with room for seven bytes more (TextIndex::find_with_room).
+const int kMenuTextBytes = kMenuTextUnits * 3 + 8;
 // Where a rebuild's memory starts: a host's texts, paths and tokens fit in one such block.
 const size_t kPoolStart = 64 * 1024;
 
@@ -222,7 +224,7 @@ struct MenuItem {
 // Asks the window system once for the item at `position`; false for an item no path
 // names: a separator, one without text, one whose submenu is gone, one without a command.
 bool read_menu_item(HMENU menu, int position, wchar_t (&buffer)[kMenuTextUnits],
-                    char (&bytes)[kMenuTextUnits * 3], MenuItem& item) {
+                    char (&bytes)[kMenuTextBytes], MenuItem& item) {
   MENUITEMINFOW info = {};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STRING | MIIM_ID | MIIM_SUBMENU;
@@ -242,21 +244,26 @@ bool read_menu_item(HMENU menu, int position, wchar_t (&buffer)[kMenuTextUnits],
   // and ASCII (the usual case) is its own UTF-8.
   UINT units = info.cch < kMenuTextUnits ? info.cch : kMenuTextUnits;
   UINT i = 0;
-  // Eight units at a time while none of them is a NUL, a TAB, a '&', a '/' or beyond
-  // ASCII: they stay where they are and are their own bytes.
+  // Eight units at a time (the last eight reaching past the text, inside the buffer)
+  // while none of the text's is a NUL, a TAB, a '&', a '/' or beyond ASCII: they stay
+  // where they are and are their own bytes, written eight at a time too.
   const __m128i nul = _mm_setzero_si128(), tab = _mm_set1_epi16(L'\t');
   const __m128i amp = _mm_set1_epi16(L'&'), solidus = _mm_set1_epi16(L'/');
-  for (; i + 8 <= units; i += 8) {
+  for (; i < units; i += 8) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + i));
     __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, nul), _mm_cmpeq_epi16(v, tab)),
                                    _mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, solidus)));
     // Packing turns 0x80 to 0x7FFF into bytes of 0x80 and more; from 0x8000 on a unit
-    // is negative.
+    // is negative. Two bits of a mask a unit, one of the packed bytes'.
     __m128i narrow = _mm_packus_epi16(v, v);
-    int beyond = _mm_movemask_epi8(narrow) | _mm_movemask_epi8(_mm_cmplt_epi16(v, nul));
-    if ((_mm_movemask_epi8(special) | beyond) != 0) break;
+    unsigned in_text = units - i < 8 ? units - i : 8;
+    unsigned units_mask = (1u << (2 * in_text)) - 1, bytes_mask = (1u << in_text) - 1;
+    unsigned stop = ((_mm_movemask_epi8(special) | _mm_movemask_epi8(_mm_cmplt_epi16(v, nul))) & units_mask) |
+                    (_mm_movemask_epi8(narrow) & bytes_mask);
+    if (stop != 0) break;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + i), narrow);
   }
+  if (i > units) i = units;
   UINT kept = i;
   unsigned above_ascii = 0;
   bool slash = false;
@@ -282,8 +289,9 @@ bool read_menu_item(HMENU menu, int position, wchar_t (&buffer)[kMenuTextUnits],
 // same path the later one wins.
 void walk_menu(Rebuild& r, HMENU menu, uint32_t scope) {
   int count = GetMenuItemCount(menu);
-  wchar_t buffer[kMenuTextUnits];
-  char bytes[kMenuTextUnits * 3];
+  // Read eight units at a time, past a text's end too.
+  wchar_t buffer[kMenuTextUnits] = {};
+  char bytes[kMenuTextBytes];
   for (int p = 0; p < count; ++p) {
     MenuItem item;
     if (!read_menu_item(menu, p, buffer, bytes, item)) continue;
@@ -291,14 +299,14 @@ void walk_menu(Rebuild& r, HMENU menu, uint32_t scope) {
     uint32_t step;
     // Most texts hold no '/': one lookup, without a scan for it.
     if (!item.has_slash) {
-      step = r.step_index.find(scope, text);
+      step = r.step_index.find_with_room(scope, text);
     } else {
       uint32_t under = scope;
       size_t start = 0;
       for (;;) {
         size_t i = find_either(text, start, '/', '/');
         bool end = i == text.size();
-        step = r.step_index.find(under, text.substr(start, i - start));
+        step = r.step_index.find_with_room(under, text.substr(start, i - start));
         if (step == TextIndex::kNone || end) break;
         under = scope_below(step);
         start = i + 1;
@@ -317,8 +325,9 @@ void walk_menu(Rebuild& r, HMENU menu, uint32_t scope) {
 void collect_paths(HMENU menu, std::wstring& path, bool joined, MenuPathMap& all) {
   int count = GetMenuItemCount(menu);
   const size_t prefix_length = path.size();
-  wchar_t buffer[kMenuTextUnits];
-  char bytes[kMenuTextUnits * 3];
+  // Read eight units at a time, past a text's end too.
+  wchar_t buffer[kMenuTextUnits] = {};
+  char bytes[kMenuTextBytes];
   for (int p = 0; p < count; ++p) {
     MenuItem item;
     if (!read_menu_item(menu, p, buffer, bytes, item)) continue;

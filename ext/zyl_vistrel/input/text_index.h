@@ -1,8 +1,14 @@
 // A set of texts (bytes), each in a scope (a number its owner gives: texts are told apart
 // by both) and with the index its owner gave it: open addressing over a power of two of
-// slots, at most three quarters of them used, the texts copied in when new, all in a memory pool. The shortcut map's rebuild
-// asks it a few thousand times with short texts (steps of menu paths, key names), where
-// a node-based hash map's division and pointer chasing cost more than the hashing.
+// slots, at most three quarters of them used, the texts copied in when new, all in a
+// memory pool. The shortcut map's rebuild asks it a few thousand times with short texts
+// (steps of menu paths, key names), where a node-based hash map's division and pointer
+// chasing cost more than the hashing.
+//
+// Texts are read as words of eight bytes, the last one filled up with zeros; each copy
+// is kept so filled. A caller whose text lies in a buffer with at least seven bytes to
+// spare after it says so (find_with_room), and its last word is read in one load, right
+// where a copy loop of eight bytes at a time has just written it.
 #pragma once
 
 #include <cstdint>
@@ -31,34 +37,32 @@ class TextIndex {
   }
 
   // The text's index, or kNone.
-  uint32_t find(uint32_t scope, std::string_view text) const {
-    if (capacity_ == 0) return kNone;
-    uint32_t hash = hash_of(scope, text);
-    for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
-      const Slot& slot = slots_[i];
-      if (slot.data == nullptr) return kNone;
-      if (is(slot, hash, scope, text)) return slot.index;
-    }
-  }
+  uint32_t find(uint32_t scope, std::string_view text) const { return find_as<false>(scope, text); }
+
+  // The same, for a text followed by at least seven more bytes of its buffer.
+  uint32_t find_with_room(uint32_t scope, std::string_view text) const { return find_as<true>(scope, text); }
 
   // The text's entry; a new text gets `index` (the entry says it is new by having it).
-  Entry insert(uint32_t scope, std::string_view text, uint32_t index) {
+  // Inlined: the rebuild calls it for every step and token of every shortcut.
+  __attribute__((always_inline)) Entry insert(uint32_t scope, std::string_view text, uint32_t index) {
     if ((size_ + 1) * 4 > capacity_ * 3) grow_to(capacity_ == 0 ? 16 : capacity_ * 2);
-    uint32_t hash = hash_of(scope, text);
+    uint32_t hash = hash_of<false>(scope, text);
     for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
       Slot& slot = slots_[i];
       if (slot.data == nullptr) {
-        // The copy comes after its scope and length.
-        char* copy = static_cast<char*>(pool_->allocate(sizeof(Header) + text.size() + 1, alignof(Header)));
+        // The copy comes after its scope and length, filled up to whole words.
+        size_t words = (text.size() + 7) / 8;
+        char* copy = static_cast<char*>(pool_->allocate(sizeof(Header) + 8 * words, alignof(Header)));
         Header header = {scope, static_cast<uint32_t>(text.size())};
         memcpy(copy, &header, sizeof header);
         copy += sizeof header;
+        if (words > 0) memset(copy + 8 * (words - 1), 0, 8);
         memcpy(copy, text.data(), text.size());
         slot = {copy, index, short_length(text), static_cast<uint16_t>(hash >> 16)};
         ++size_;
         return {index, std::string_view(copy, text.size())};
       }
-      if (is(slot, hash, scope, text)) return {slot.index, std::string_view(slot.data, text.size())};
+      if (is<false>(slot, hash, scope, text)) return {slot.index, std::string_view(slot.data, text.size())};
     }
   }
 
@@ -78,15 +82,27 @@ class TextIndex {
     uint32_t length;
   };
 
+  template <bool kRoom>
+  uint32_t find_as(uint32_t scope, std::string_view text) const {
+    if (capacity_ == 0) return kNone;
+    uint32_t hash = hash_of<kRoom>(scope, text);
+    for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
+      const Slot& slot = slots_[i];
+      if (slot.data == nullptr) return kNone;
+      if (is<kRoom>(slot, hash, scope, text)) return slot.index;
+    }
+  }
+
   static uint16_t short_length(std::string_view text) {
     return static_cast<uint16_t>(text.size() < 0xFFFF ? text.size() : 0xFFFF);
   }
 
+  template <bool kRoom>
   static bool is(const Slot& slot, uint32_t hash, uint32_t scope, std::string_view text) {
     if (slot.hash != static_cast<uint16_t>(hash >> 16) || slot.length != short_length(text)) return false;
     Header header;
     memcpy(&header, slot.data - sizeof header, sizeof header);
-    return header.scope == scope && header.length == text.size() && matches(slot.data, text);
+    return header.scope == scope && header.length == text.size() && matches<kRoom>(slot.data, text);
   }
 
   static uint64_t load8(const char* bytes) {
@@ -95,50 +111,46 @@ class TextIndex {
     return word;
   }
 
-  // A text of fewer than eight bytes as one word: for each length, different texts give
-  // different words (from four bytes on, two loads that overlap cover every byte).
-  static uint64_t load_short(const char* bytes, size_t n) {
+  // The text's last `n` bytes (0 < n < 8) from `at` on, filled up with zeros. With room
+  // after them, one load; else loads that stay inside the text.
+  template <bool kRoom>
+  static uint64_t last_word(std::string_view text, size_t at, size_t n) {
+    const char* bytes = text.data() + at;
+    if (kRoom) return load8(bytes) & (~uint64_t{0} >> (64 - 8 * n));
+    if (text.size() >= 8) return load8(text.data() + text.size() - 8) >> (64 - 8 * n);
     if (n >= 4) {
       uint32_t low, high;
       memcpy(&low, bytes, sizeof low);
       memcpy(&high, bytes + n - 4, sizeof high);
-      return low | (uint64_t{high} << 32);
+      return low | ((uint64_t{high} >> (32 - 8 * (n - 4))) << 32);
     }
-    if (n == 0) return 0;
     const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes);
-    return (uint64_t{b[0]} << 16) | (uint64_t{b[n >> 1]} << 8) | b[n - 1];
+    return b[0] | (n > 1 ? uint64_t{b[1]} << 8 : 0) | (n > 2 ? uint64_t{b[2]} << 16 : 0);
   }
 
-  // Eight bytes a step, the last eight overlapping the step before when the length is
-  // no multiple of eight; a short text in one word. The C library's memcmp goes one byte
-  // a step.
-  static bool matches(const char* a, std::string_view text) {
-    const char* b = text.data();
-    size_t n = text.size();
-    if (n < 8) return load_short(a, n) == load_short(b, n);
-    for (size_t i = 0; i + 8 < n; i += 8) {
-      if (load8(a + i) != load8(b + i)) return false;
+  // A copy against a text, a word at a time.
+  template <bool kRoom>
+  static bool matches(const char* copy, std::string_view text) {
+    size_t n = text.size(), i = 0;
+    for (; i + 8 <= n; i += 8) {
+      if (load8(copy + i) != load8(text.data() + i)) return false;
     }
-    return load8(a + n - 8) == load8(b + n - 8);
+    return i == n || load8(copy + i) == last_word<kRoom>(text, i, n - i);
   }
 
   // The words matches() compares, each multiplied in and folded, after the length; the
   // scope comes in last, so that the text's part does not wait for a scope still being
   // looked up (a path's next step is under the step before).
+  template <bool kRoom>
   static uint32_t hash_of(uint32_t scope, std::string_view text) {
     const uint64_t k = 0x9E3779B97F4A7C15ull;
-    const char* bytes = text.data();
-    size_t n = text.size();
+    size_t n = text.size(), i = 0;
     uint64_t h = (n + 1) * k;
-    if (n < 8) {
-      h = (h ^ load_short(bytes, n)) * k;
-    } else {
-      for (size_t i = 0; i + 8 < n; i += 8) {
-        h = (h ^ load8(bytes + i)) * k;
-        h ^= h >> 29;
-      }
-      h = (h ^ load8(bytes + n - 8)) * k;
+    for (; i + 8 <= n; i += 8) {
+      h = (h ^ load8(text.data() + i)) * k;
+      h ^= h >> 29;
     }
+    if (i < n) h = (h ^ last_word<kRoom>(text, i, n - i)) * k;
     h ^= h >> 32;
     h = h * k ^ uint64_t{scope} * 0xC2B2AE3D27D4EB4Full;
     return static_cast<uint32_t>(h >> 32);
@@ -154,7 +166,8 @@ class TextIndex {
       if (old[j].data == nullptr) continue;
       Header header;
       memcpy(&header, old[j].data - sizeof header, sizeof header);
-      uint32_t hash = hash_of(header.scope, std::string_view(old[j].data, header.length));
+      // A copy has room after it: it is filled up to whole words.
+      uint32_t hash = hash_of<true>(header.scope, std::string_view(old[j].data, header.length));
       for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
         if (slots_[i].data == nullptr) {
           slots_[i] = old[j];
