@@ -4,10 +4,12 @@
 #   the same class with the same children (the "twin"), which only passes it on;
 # - an event to one responding observer, against a bare procedure that calls one Ruby
 #   method and passes the message on, with the one protection and the one question
-#   that any delivery needs and the bare procedure goes without;
+#   that any delivery needs (asked and called under one rb_protect); beside it, against
+#   the bare calling procedure alone;
 # - a window's own observer that answers none of its events, against a bare procedure
-#   and the one question a message (whether the observer answers the event), asked the
-#   cheaper of the two ways that keep Ruby code from running unprotected.
+#   that asks the one question a message (whether the observer answers the event) the
+#   cheaper of the two ways that keep Ruby code from running unprotected, and passes
+#   the message on.
 # Objects allocated per message come from GC.stat around the same sends.
 require "host"
 require "zyl_insides"
@@ -99,13 +101,24 @@ LISTENER = Listener.new
 DEAF = Array.new(10) { Object.new }
 CALLING = twin_of(HOOKED[:view], frame)
 B.subclass_calling(CALLING, WM_LBUTTONDOWN, LISTENER, :swp_on_lbutton_down)
+CALLING_SAFELY = twin_of(HOOKED[:view], frame)
+B.subclass_calling_safely(CALLING_SAFELY)
 
 OBSERVED = H.create_test_window("BenchObserved", WS_POPUP, 0, nil, 0, 0, 200, 100)
 BARE_OBSERVED = H.create_test_window("BenchObserved", WS_POPUP, 0, nil, 0, 0, 200, 100)
 B.subclass_pass_through(BARE_OBSERVED)
-S.set_window_observer(OBSERVED, Object.new)
+WINDOW_OBSERVER = Object.new
+S.set_window_observer(OBSERVED, WINDOW_OBSERVER)
 WINDOW_CASES = [[WM_LBUTTONDOWN, 0, POINT], [WM_MOUSEMOVE, 0, POINT], [WM_KEYDOWN, 0x43, KEY_DOWN],
                 [WM_SIZE, 0, POINT]].freeze
+# The events the observed window's messages make, asked of the same observer.
+WINDOW_EVENTS = { WM_LBUTTONDOWN => :swp_on_window_lbutton_down, WM_MOUSEMOVE => :swp_on_window_mouse_move,
+                  WM_KEYDOWN => :swp_on_window_key_down, WM_SIZE => :swo_on_window_size }.freeze
+ASKING = %i[checked protected].map do |way|
+  window = H.create_test_window("BenchObserved", WS_POPUP, 0, nil, 0, 0, 200, 100)
+  B.subclass_asking(window, WINDOW_OBSERVER, way, WINDOW_EVENTS)
+  [way, window]
+end.to_h.freeze
 
 def time(window, message, wparam, lparam)
   H.clear_messages(window)
@@ -133,6 +146,7 @@ def round
   end
   WINDOW_CASES.each do |message|
     t[[:bare_observed, *message]] = time(BARE_OBSERVED, *message)
+    ASKING.each { |way, window| t[[way, *message]] = time(window, *message) }
     t[[:observed, *message]] = time(OBSERVED, *message)
   end
   t[:ruby_call] = B.funcall_many(LISTENER, :swp_on_lbutton_down, N)
@@ -141,6 +155,7 @@ def round
   t[:protect] = B.protect_many(N)
   S.add_observer(LISTENER)
   t[:calling] = time(CALLING, WM_LBUTTONDOWN, 0, POINT)
+  t[:calling_safely] = time(CALLING_SAFELY, WM_LBUTTONDOWN, 0, POINT)
   t[:one_observer] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
   DEAF.each { |o| S.add_observer(o) }
   t[:with_deaf] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
@@ -166,23 +181,23 @@ CASES.each do |role, *message|
   row(format("P1  %-12s %-20s no observer / bare", role, NAMES[message[0]]), r, 1.05,
       format(", %.3f objects a message", extra.to_f / N))
 end
-# Asking an observer whether it answers an event may run Ruby code (its own respond_to?
-# or respond_to_missing?), so it is either asked under a protection or after the two
-# checks that say it runs none; the cheaper of the two is the least any library pays.
-ask = ->(t) { [t[:safe_respond_to], t[:protect] + t[:respond_to]].min }
 # A delivery needs one protection (no exception may unwind through the procedure) and
-# asks its observer first; the bare procedure does neither. Its floor is that procedure,
-# one rb_protect and one question asked inside it.
-p2_floor = ->(t) { t[:calling] + t[:protect] + t[:respond_to] }
-row("P2  event to one responding observer / its floor", ratio.call { |t| t[:one_observer] / p2_floor.call(t) }, 1.15,
-    format(" (the bare procedure calling it, plus one rb_protect and one respond_to? inside it; " \
-           "against the bare procedure alone: %.3f)", ratio.call { |t| t[:one_observer] / t[:calling] }))
+# asks its observer first; the bare calling procedure does neither. Its floor is that
+# procedure asking and calling under one rb_protect.
+row("P2  event to one responding observer / its floor", ratio.call { |t| t[:one_observer] / t[:calling_safely] }, 1.15,
+    format(" (a bare procedure asking respond_to? and calling it under one rb_protect; " \
+           "against the bare calling procedure alone: %.3f)", ratio.call { |t| t[:one_observer] / t[:calling] }))
 puts format("    each non-responding observer costs %.2f respond_to? calls (its floor: asking it)",
             ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / t[:respond_to] })
 # Whether the observer answers the event is one question a message: no cache can stand
-# in for it, as the observer may define the method at any time. That question, asked
-# the cheaper safe way, is the floor added to the bare procedure.
+# in for it, as the observer may define the method at any time. Asking it may run Ruby
+# code (its own respond_to? or respond_to_missing?), so it is asked either under a
+# protection or after the two checks that say it runs none: the floor is a bare
+# procedure asking it the cheaper of the two ways (beside it, against the bare
+# pass-through procedure alone).
 WINDOW_CASES.each do |message|
-  row(format("    a window's observer answering nothing, %-16s / bare + asking it", NAMES[message[0]]),
-      ratio.call { |t| t[[:observed, *message]] / (t[[:bare_observed, *message]] + ask.call(t)) }, 1.05)
+  row(format("    a window's observer answering nothing, %-16s / bare asking it", NAMES[message[0]]),
+      ratio.call { |t| t[[:observed, *message]] / [t[[:checked, *message]], t[[:protected, *message]]].min }, 1.05,
+      format(" (against the bare procedure alone: %.3f)",
+             ratio.call { |t| t[[:observed, *message]] / t[[:bare_observed, *message]] }))
 end

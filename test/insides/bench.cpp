@@ -25,6 +25,73 @@ LRESULT CALLBACK calling_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lpara
   return host_sim::pass_on(calling_proc, window, msg, wparam, lparam);
 }
 
+// The same call as calling_proc, made the least way that keeps an exception from
+// unwinding through the procedure and asks the receiver first: under one rb_protect,
+// respond_to? and then the call.
+VALUE call_if_responding(VALUE lparam) {
+  if (rb_respond_to(bench_receiver, bench_method)) {
+    rb_funcall(bench_receiver, bench_method, 2, INT2FIX(static_cast<short>(LOWORD(lparam))),
+               INT2FIX(static_cast<short>(HIWORD(lparam))));
+  }
+  return Qnil;
+}
+
+LRESULT CALLBACK calling_safely_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == bench_message) {
+    int state = 0;
+    rb_protect(call_if_responding, static_cast<VALUE>(lparam), &state);
+    if (state != 0) rb_set_errinfo(Qnil);
+  }
+  return host_sim::pass_on(calling_safely_proc, window, msg, wparam, lparam);
+}
+
+// What an asking procedure asks: for each of its messages a method of one receiver.
+struct Asking {
+  VALUE receiver = Qnil;  // registered with the collector when first set
+  UINT messages[8] = {};
+  ID methods[8] = {};
+  int count = 0;
+};
+Asking asking;
+
+ID asked_method(UINT msg) {
+  for (int i = 0; i < asking.count; ++i) {
+    if (asking.messages[i] == msg) return asking.methods[i];
+  }
+  return 0;
+}
+
+volatile int asking_answers = 0;
+
+// Asks whether the receiver responds to the message's method, in the first of the two
+// ways that let no Ruby code run unprotected: after the checks that its class keeps
+// Ruby's own respond_to? and respond_to_missing?, then passes the message on.
+LRESULT CALLBACK asking_checked_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  static const ID respond_to = rb_intern("respond_to?");
+  static const ID respond_to_missing = rb_intern("respond_to_missing?");
+  ID method = asked_method(msg);
+  if (method != 0) {
+    VALUE klass = CLASS_OF(asking.receiver);
+    if (rb_method_basic_definition_p(klass, respond_to) && rb_method_basic_definition_p(klass, respond_to_missing)) {
+      asking_answers += rb_respond_to(asking.receiver, method);
+    }
+  }
+  return host_sim::pass_on(asking_checked_proc, window, msg, wparam, lparam);
+}
+
+VALUE ask_receiver(VALUE method) { return rb_respond_to(asking.receiver, static_cast<ID>(method)) ? Qtrue : Qfalse; }
+
+// The same question in the other way: under rb_protect.
+LRESULT CALLBACK asking_protected_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  ID method = asked_method(msg);
+  if (method != 0) {
+    int state = 0;
+    asking_answers += RTEST(rb_protect(ask_receiver, static_cast<VALUE>(method), &state));
+    if (state != 0) rb_set_errinfo(Qnil);
+  }
+  return host_sim::pass_on(asking_protected_proc, window, msg, wparam, lparam);
+}
+
 VALUE sim_subclass_pass_through(VALUE, VALUE window) {
   host_sim::subclass_window(window_arg(window), pass_through_proc);
   return Qnil;
@@ -37,6 +104,33 @@ VALUE sim_subclass_calling(VALUE, VALUE window, VALUE message, VALUE receiver, V
   if (NIL_P(bench_receiver)) rb_gc_register_address(&bench_receiver);
   bench_receiver = receiver;
   host_sim::subclass_window(handle, calling_proc);
+  return Qnil;
+}
+
+VALUE sim_subclass_calling_safely(VALUE, VALUE window) {
+  host_sim::subclass_window(window_arg(window), calling_safely_proc);
+  return Qnil;
+}
+
+// Subclasses the window with a procedure that asks `receiver` whether it responds to the
+// method `methods` (message => Symbol) names for each message, :checked or :protected.
+VALUE sim_subclass_asking(VALUE, VALUE window, VALUE receiver, VALUE way, VALUE methods) {
+  HWND handle = window_arg(window);
+  Check_Type(methods, T_HASH);
+  VALUE pairs = rb_funcall(methods, rb_intern("to_a"), 0);
+  if (RARRAY_LEN(pairs) > 8) rb_raise(rb_eArgError, "at most 8 messages");
+  asking.count = 0;
+  for (long i = 0; i < RARRAY_LEN(pairs); ++i) {
+    VALUE pair = rb_ary_entry(pairs, i);
+    asking.messages[asking.count] = zv::to_uint32(rb_ary_entry(pair, 0));
+    asking.methods[asking.count] = SYM2ID(rb_ary_entry(pair, 1));
+    ++asking.count;
+  }
+  if (NIL_P(asking.receiver)) rb_gc_register_address(&asking.receiver);
+  asking.receiver = receiver;
+  bool checked = way == ID2SYM(rb_intern("checked"));
+  if (!checked && way != ID2SYM(rb_intern("protected"))) rb_raise(rb_eArgError, "way: :checked or :protected");
+  host_sim::subclass_window(handle, checked ? asking_checked_proc : asking_protected_proc);
   return Qnil;
 }
 
@@ -141,6 +235,8 @@ void define_bench(VALUE module) {
   VALUE bench = rb_define_module_under(module, "Bench");
   rb_define_module_function(bench, "subclass_pass_through", RUBY_METHOD_FUNC(sim_subclass_pass_through), 1);
   rb_define_module_function(bench, "subclass_calling", RUBY_METHOD_FUNC(sim_subclass_calling), 4);
+  rb_define_module_function(bench, "subclass_calling_safely", RUBY_METHOD_FUNC(sim_subclass_calling_safely), 1);
+  rb_define_module_function(bench, "subclass_asking", RUBY_METHOD_FUNC(sim_subclass_asking), 4);
   rb_define_module_function(bench, "send_many", RUBY_METHOD_FUNC(sim_send_many), 5);
   rb_define_module_function(bench, "funcall_many", RUBY_METHOD_FUNC(sim_funcall_many), 3);
   rb_define_module_function(bench, "respond_to_many", RUBY_METHOD_FUNC(sim_respond_to_many), 3);

@@ -42,9 +42,9 @@ const char* const kEventNames[] = {
 static_assert(sizeof kEventNames / sizeof kEventNames[0] == static_cast<size_t>(Event::count),
               "one name per event");
 
-ID event_ids[static_cast<size_t>(Event::count)];
-
 }  // namespace
+
+ID event_ids[static_cast<size_t>(Event::count)];
 
 void intern_event_names() {
   for (size_t i = 0; i < static_cast<size_t>(Event::count); ++i) {
@@ -52,7 +52,6 @@ void intern_event_names() {
   }
 }
 
-ID event_id(Event event) { return event_ids[static_cast<size_t>(event)]; }
 
 bool is_consumable(Event event) {
   return kEventNames[static_cast<size_t>(event)][2] == 'p';

@@ -47,8 +47,10 @@ enum class Event {
 // Interns every name; once, before any hook is installed.
 void intern_event_names();
 
-// The method ID of an event, and whether observers may consume it.
-ID event_id(Event event);
+// The method ID of an event (read for every message that makes one), and whether
+// observers may consume it.
+extern ID event_ids[static_cast<size_t>(Event::count)];
+inline ID event_id(Event event) { return event_ids[static_cast<size_t>(event)]; }
 bool is_consumable(Event event);
 
 }  // namespace zv

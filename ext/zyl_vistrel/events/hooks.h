@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/platform.h"
+#include "core/protected_call.h"
 #include "host/hooked_window.h"
+#include "host/host_state.h"
 
 namespace zv {
 
@@ -21,12 +23,39 @@ struct Hook {
   void (*forget)(HWND window);
 };
 
-// The one body of every hook: the guard, the pass-on and the forgetting at WM_NCDESTROY
-// around `hook.handle`.
-LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-
 // Whether the calling thread is the one Ruby and the hooks run on.
-bool on_hook_thread();
+inline bool on_hook_thread() { return GetCurrentThreadId() == host.thread_id; }
+
+// The two rare ends of run_hook, out of its way: a hooked window's WM_NCDESTROY (what the
+// hook kept for it goes, and the library answers as for a host without it from now on),
+// and the pass-on after Ruby code ran while the hook handled a message.
+LRESULT end_hooked_window(const Hook& hook, HookedWindow& hooked, HWND window, WPARAM wparam, LPARAM lparam);
+LRESULT pass_on_after_ruby(const Hook& hook, const HookedWindow& current, HWND window, UINT message,
+                           WPARAM wparam, LPARAM lparam);
+
+// The one body of every hook: the guard, the pass-on and the forgetting at WM_NCDESTROY
+// around `hook.handle`. Inline, so that each hook (a constant Hook) calls its own `find`
+// and `handle` directly: it runs for every message of every hooked window.
+inline LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  HookedWindow* hooked = hook.find(window);
+  // Called for a window this hook is not on, by a procedure that kept it (or for a new
+  // window that took a destroyed one's handle): nothing here is that window's, neither
+  // the events nor a saved procedure.
+  if (hooked == nullptr || hooked->window == nullptr || hooked->window != window) return 0;
+  // Called on another thread, by anyone's CallWindowProcW: Ruby runs on its own thread
+  // only, and the records are that thread's, so the message passes on unseen.
+  if (!on_hook_thread()) return hooked->pass_on(message, wparam, lparam);
+  if (message == WM_NCDESTROY) return end_hooked_window(hook, *hooked, window, wparam, lparam);
+  // Taken before Ruby code runs: an observer may end the window's observation, which
+  // puts the saved procedure back in place and frees the record.
+  const HookedWindow current = *hooked;
+  uint64_t ruby_runs = protected_call_count();
+  if (!hook.handle(*hooked, message, wparam, lparam)) return 0;
+  // Only Ruby code (observers, and what they call) takes a hook off or destroys a window
+  // while a hook handles a message, and it runs only through a protected call.
+  if (protected_call_count() == ruby_runs) return current.pass_on(message, wparam, lparam);
+  return pass_on_after_ruby(hook, current, window, message, wparam, lparam);
+}
 
 // Hooks the host windows found at start-up, in the start-up order, and records the
 // toolbar containers' initial visible and filled states. Ruby's thread, the one calling

@@ -53,16 +53,6 @@ VALUE registry_for_change() {
   return host.observers;
 }
 
-// Whether asking the observer respond_to? runs no Ruby code: its class keeps Ruby's own
-// respond_to? and respond_to_missing?. The answer then needs no protection.
-bool asks_plainly(VALUE observer) {
-  static const ID id_respond_to = rb_intern("respond_to?");
-  static const ID id_respond_to_missing = rb_intern("respond_to_missing?");
-  VALUE klass = CLASS_OF(observer);
-  return rb_method_basic_definition_p(klass, id_respond_to) &&
-         rb_method_basic_definition_p(klass, id_respond_to_missing);
-}
-
 // One observer's method call, and where a delivery stands in it: `calling` is true only
 // while the method itself runs, so that what escapes it is told from what escapes the
 // respond_to? before it.
@@ -323,11 +313,6 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   RB_GC_GUARD(d.snapshot);
   RB_GC_GUARD(escaped);
   return !(d.call.consumed && is_consumable(event));
-}
-
-Answer ask_observer(VALUE observer, Event event) {
-  if (!asks_plainly(observer)) return Answer::unknown;
-  return rb_respond_to(observer, event_id(event)) ? Answer::yes : Answer::no;
 }
 
 bool deliver_to_observer(VALUE observer, Event event, Answer answer, int argc, const VALUE* argv) {

@@ -37,12 +37,26 @@ UINT_PTR dispatch_event_later(UINT milliseconds, Event event, int argc, const VA
 // with a command raising it again would otherwise recurse until the stack runs out.
 const int kMaxNestedDeliveries = 16;
 
+// Whether asking the observer respond_to? runs no Ruby code: its class keeps Ruby's own
+// respond_to? and respond_to_missing?. The answer then needs no protection.
+inline bool asks_plainly(VALUE observer) {
+  static const ID id_respond_to = rb_intern("respond_to?");
+  static const ID id_respond_to_missing = rb_intern("respond_to_missing?");
+  VALUE klass = CLASS_OF(observer);
+  return rb_method_basic_definition_p(klass, id_respond_to) &&
+         rb_method_basic_definition_p(klass, id_respond_to_missing);
+}
+
 // Whether one observer (a window's own) answers the event, as far as that is known
 // without running Ruby code: `unknown` when its class has a respond_to? or
 // respond_to_missing? of its own, which deliver_to_observer then asks under protection.
-// What its hook asks before it makes the event's arguments. Raises nothing.
+// What its hook asks before it makes the event's arguments, for every message that
+// makes one (so inline). Raises nothing.
 enum class Answer { no, yes, unknown };
-Answer ask_observer(VALUE observer, Event event);
+inline Answer ask_observer(VALUE observer, Event event) {
+  if (!asks_plainly(observer)) return Answer::unknown;
+  return rb_respond_to(observer, event_id(event)) ? Answer::yes : Answer::no;
+}
 
 // Delivers one event to one observer (a window's own), as dispatch_event delivers it to
 // each registered one, after ask_observer gave `answer` (not `no`). Returns true when

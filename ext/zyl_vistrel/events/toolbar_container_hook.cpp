@@ -91,7 +91,7 @@ void forget_container(HWND window) {
   }
 }
 
-const Hook kContainerHook = {find_container, handle_container_message, forget_container};
+constexpr Hook kContainerHook = {find_container, handle_container_message, forget_container};
 
 }  // namespace
 

@@ -84,7 +84,7 @@ bool handle_observed_message(HookedWindow& hooked, UINT message, WPARAM wparam, 
   return go_on;
 }
 
-const Hook kWindowObserverHook = {find_observed_window, handle_observed_message,
+constexpr Hook kWindowObserverHook = {find_observed_window, handle_observed_message,
                                   forget_window_observer};
 
 }  // namespace
