@@ -72,14 +72,17 @@ LRESULT CALLBACK asking_checked_proc(HWND window, UINT msg, WPARAM wparam, LPARA
   ID method = asked_method(msg);
   if (method != 0) {
     VALUE klass = CLASS_OF(asking.receiver);
-    if (rb_method_basic_definition_p(klass, respond_to) && rb_method_basic_definition_p(klass, respond_to_missing)) {
+    if (rb_method_basic_definition_p(klass, respond_to) &&
+        rb_method_basic_definition_p(klass, respond_to_missing)) {
       asking_answers += rb_respond_to(asking.receiver, method);
     }
   }
   return host_sim::pass_on(asking_checked_proc, window, msg, wparam, lparam);
 }
 
-VALUE ask_receiver(VALUE method) { return rb_respond_to(asking.receiver, static_cast<ID>(method)) ? Qtrue : Qfalse; }
+VALUE ask_receiver(VALUE method) {
+  return rb_respond_to(asking.receiver, static_cast<ID>(method)) ? Qtrue : Qfalse;
+}
 
 // The same question in the other way: under rb_protect.
 LRESULT CALLBACK asking_protected_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {

@@ -57,7 +57,6 @@ void print_exception(VALUE exception) {
   if (state != 0) rb_set_errinfo(Qnil);  // $stderr itself failed: nothing more to do
 }
 
-
 bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped) {
   ++protected_calls_begun;
   int state = 0;

@@ -52,7 +52,6 @@ void intern_event_names() {
   }
 }
 
-
 bool is_consumable(Event event) {
   return kEventNames[static_cast<size_t>(event)][2] == 'p';
 }

@@ -10,7 +10,8 @@
 
 namespace zv {
 
-LRESULT end_hooked_window(const Hook& hook, HookedWindow& hooked, HWND window, WPARAM wparam, LPARAM lparam) {
+LRESULT end_hooked_window(const Hook& hook, HookedWindow& hooked, HWND window, WPARAM wparam,
+                          LPARAM lparam) {
   const HookedWindow gone = hooked;
   if (hook.forget != nullptr) hook.forget(window);
   HookedWindow* record = hook.find(window);  // `forget` may have dropped the record itself

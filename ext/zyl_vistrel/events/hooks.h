@@ -29,7 +29,8 @@ inline bool on_hook_thread() { return GetCurrentThreadId() == host.thread_id; }
 // The two rare ends of run_hook, out of its way: a hooked window's WM_NCDESTROY (what the
 // hook kept for it goes, and the library answers as for a host without it from now on),
 // and the pass-on after Ruby code ran while the hook handled a message.
-LRESULT end_hooked_window(const Hook& hook, HookedWindow& hooked, HWND window, WPARAM wparam, LPARAM lparam);
+LRESULT end_hooked_window(const Hook& hook, HookedWindow& hooked, HWND window, WPARAM wparam,
+                          LPARAM lparam);
 LRESULT pass_on_after_ruby(const Hook& hook, const HookedWindow& current, HWND window, UINT message,
                            WPARAM wparam, LPARAM lparam);
 

@@ -258,8 +258,8 @@ bool read_menu_item(HMENU menu, int position, wchar_t (&buffer)[kMenuTextUnits],
     __m128i narrow = _mm_packus_epi16(v, v);
     unsigned in_text = units - i < 8 ? units - i : 8;
     unsigned units_mask = (1u << (2 * in_text)) - 1, bytes_mask = (1u << in_text) - 1;
-    unsigned stop = ((_mm_movemask_epi8(special) | _mm_movemask_epi8(_mm_cmplt_epi16(v, nul))) & units_mask) |
-                    (_mm_movemask_epi8(narrow) & bytes_mask);
+    unsigned units_stop = _mm_movemask_epi8(special) | _mm_movemask_epi8(_mm_cmplt_epi16(v, nul));
+    unsigned stop = (units_stop & units_mask) | (_mm_movemask_epi8(narrow) & bytes_mask);
     if (stop != 0) break;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + i), narrow);
   }
@@ -367,8 +367,13 @@ struct Answers {
   bool own_equality;       // a value whose == may be its own: only the dictionary can answer
 };
 
-VALUE token_string_at(const Rebuild& r, size_t token) { return rb_ary_entry(r.token_values, 2 * static_cast<long>(token)); }
-VALUE key_at(const Rebuild& r, size_t token) { return rb_ary_entry(r.token_values, 2 * static_cast<long>(token) + 1); }
+VALUE token_string_at(const Rebuild& r, size_t token) {
+  return rb_ary_entry(r.token_values, 2 * static_cast<long>(token));
+}
+
+VALUE key_at(const Rebuild& r, size_t token) {
+  return rb_ary_entry(r.token_values, 2 * static_cast<long>(token) + 1);
+}
 
 void note_token_length(Answers& a, size_t n) {
   if (n < 64) a.short_lengths |= uint64_t{1} << n;
@@ -391,7 +396,8 @@ bool never_equals_a_string(VALUE value) {
 // first key so found is the token's.
 __attribute__((noinline)) int answer_candidate(VALUE key, VALUE value, Answers& a) {
   Rebuild& r = *a.rebuild;
-  uint32_t t = r.token_index.find(0, std::string_view(RSTRING_PTR(value), static_cast<size_t>(RSTRING_LEN(value))));
+  std::string_view bytes(RSTRING_PTR(value), static_cast<size_t>(RSTRING_LEN(value)));
+  uint32_t t = r.token_index.find(0, bytes);
   if (t == TextIndex::kNone || r.answered[t]) return ST_CONTINUE;
   VALUE token = token_string_at(r, t);
   if (NIL_P(token) || !RTEST(rb_str_equal(value, token))) return ST_CONTINUE;
@@ -461,7 +467,8 @@ TokenEffect effect_of_word(const wchar_t* name) {
 TokenEffect effect_of(Rebuild& r, VALUE english) {
   if (NIL_P(english)) return {TokenEffect::none, 0};
   const long kShort = 32;
-  if (is_utf8_string(english) && ENC_CODERANGE(english) == ENC_CODERANGE_7BIT && RSTRING_LEN(english) < kShort) {
+  if (is_utf8_string(english) && ENC_CODERANGE(english) == ENC_CODERANGE_7BIT &&
+      RSTRING_LEN(english) < kShort) {
     wchar_t name[kShort];
     const char* bytes = RSTRING_PTR(english);
     long length = RSTRING_LEN(english);
