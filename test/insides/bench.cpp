@@ -15,13 +15,15 @@ LRESULT CALLBACK pass_through_proc(HWND window, UINT msg, WPARAM wparam, LPARAM 
   return host_sim::pass_on(pass_through_proc, window, msg, wparam, lparam);
 }
 
-// Calls the Ruby method once for the chosen message, with the pointer position as the
-// viewport hook hands it over, then passes the message on.
+// The Ruby method, called with the pointer position as the viewport hook hands it over.
+void call_bench_method(LPARAM lparam) {
+  rb_funcall(bench_receiver, bench_method, 2, INT2FIX(static_cast<short>(LOWORD(lparam))),
+             INT2FIX(static_cast<short>(HIWORD(lparam))));
+}
+
+// Calls the Ruby method once for the chosen message, then passes the message on.
 LRESULT CALLBACK calling_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-  if (msg == bench_message) {
-    rb_funcall(bench_receiver, bench_method, 2, INT2FIX(static_cast<short>(LOWORD(lparam))),
-               INT2FIX(static_cast<short>(HIWORD(lparam))));
-  }
+  if (msg == bench_message) call_bench_method(lparam);
   return host_sim::pass_on(calling_proc, window, msg, wparam, lparam);
 }
 
@@ -29,10 +31,7 @@ LRESULT CALLBACK calling_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lpara
 // unwinding through the procedure and asks the receiver first: under one rb_protect,
 // respond_to? and then the call.
 VALUE call_if_responding(VALUE lparam) {
-  if (rb_respond_to(bench_receiver, bench_method)) {
-    rb_funcall(bench_receiver, bench_method, 2, INT2FIX(static_cast<short>(LOWORD(lparam))),
-               INT2FIX(static_cast<short>(HIWORD(lparam))));
-  }
+  if (rb_respond_to(bench_receiver, bench_method)) call_bench_method(static_cast<LPARAM>(lparam));
   return Qnil;
 }
 
@@ -63,19 +62,22 @@ ID asked_method(UINT msg) {
 
 volatile int asking_answers = 0;
 
+// Whether the receiver's class keeps Ruby's own respond_to? and respond_to_missing?:
+// then asking it runs no Ruby code.
+bool keeps_plain_respond_to(VALUE receiver) {
+  static const ID respond_to = rb_intern("respond_to?");
+  static const ID respond_to_missing = rb_intern("respond_to_missing?");
+  VALUE klass = CLASS_OF(receiver);
+  return rb_method_basic_definition_p(klass, respond_to) && rb_method_basic_definition_p(klass, respond_to_missing);
+}
+
 // Asks whether the receiver responds to the message's method, in the first of the two
 // ways that let no Ruby code run unprotected: after the checks that its class keeps
 // Ruby's own respond_to? and respond_to_missing?, then passes the message on.
 LRESULT CALLBACK asking_checked_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
-  static const ID respond_to = rb_intern("respond_to?");
-  static const ID respond_to_missing = rb_intern("respond_to_missing?");
   ID method = asked_method(msg);
-  if (method != 0) {
-    VALUE klass = CLASS_OF(asking.receiver);
-    if (rb_method_basic_definition_p(klass, respond_to) &&
-        rb_method_basic_definition_p(klass, respond_to_missing)) {
-      asking_answers += rb_respond_to(asking.receiver, method);
-    }
+  if (method != 0 && keeps_plain_respond_to(asking.receiver)) {
+    asking_answers += rb_respond_to(asking.receiver, method);
   }
   return host_sim::pass_on(asking_checked_proc, window, msg, wparam, lparam);
 }
@@ -216,17 +218,12 @@ VALUE sim_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
 // asking an observer costs at the least outside a protection, through Ruby's API.
 VALUE sim_safe_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count) {
   ID id = SYM2ID(method);
-  ID respond_to = rb_intern("respond_to?");
-  ID respond_to_missing = rb_intern("respond_to_missing?");
   long n = NUM2LONG(count);
   volatile int answers = 0;
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
   for (long i = 0; i < n; ++i) {
-    VALUE klass = CLASS_OF(receiver);
-    if (rb_method_basic_definition_p(klass, respond_to) && rb_method_basic_definition_p(klass, respond_to_missing)) {
-      answers += rb_respond_to(receiver, id);
-    }
+    if (keeps_plain_respond_to(receiver)) answers += rb_respond_to(receiver, id);
   }
   QueryPerformanceCounter(&end);
   return rb_float_new(seconds_between(start, end));
