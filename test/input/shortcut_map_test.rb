@@ -171,6 +171,28 @@ class ShortcutMapTest < Minitest::Test
     assert_equal [[1, 0, 0, 0x43, 200]], first_wins, "Ctrl, not Control, the first key for Strg"
   end
 
+  # Ruby code that a rebuild runs may rebuild the map itself: here the dictionary, asked
+  # for the outer rebuild's first token, rebuilds for another list. The outer rebuild's
+  # texts stay its own, and it stores its shortcuts over the inner one's.
+  def test_a_rebuild_inside_a_rebuild
+    menu = @menu
+    nested = false
+    inner = ["Alt+E\tFile/Export/3D Model...", "Alt+Shift+P\tEdit/Paste", "Ctrl+C\tFile/New"]
+    nesting = Class.new(Hash) do
+      define_method(:key) do |value|
+        unless nested
+          nested = true
+          HostSim.configure(shortcuts: inner)
+          P.rebuild_shortcut_map(menu)
+        end
+        super(value)
+      end
+    end.new
+    map = map_for(["Ctrl+Shift+S\tFile/Save As...", "Ctrl+C\tEdit/Copy"], strings: nesting)
+    assert_equal [[0, 1, 0, 0x45, 102], [0, 1, 1, 0x50, 201], [1, 0, 0, 0x43, 200], [1, 0, 1, 0x53, 101]], map
+    assert_equal "", $stderr.string
+  end
+
   def test_a_menu_that_is_gone_gives_an_empty_map
     menu = HostSim.build_menu(MENU)
     HostSim.destroy_menu(menu)

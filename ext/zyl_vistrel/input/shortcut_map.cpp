@@ -1,8 +1,10 @@
 #include "input/shortcut_map.h"
 
 #include <bitset>
+#include <cstddef>
 #include <cwchar>
 #include <emmintrin.h>
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -47,8 +49,34 @@ void clear_shortcuts() {
 const int kMenuTextUnits = 256;
 // A menu text as UTF-8, with room for seven bytes more (TextIndex::find_with_room).
 const int kMenuTextBytes = kMenuTextUnits * 3 + 8;
-// Where a rebuild's memory starts: a host's texts, paths and tokens fit in one such block.
-const size_t kPoolStart = 64 * 1024;
+// Where a rebuild's memory starts: a host's texts, paths and tokens fit in it (some 70 KB
+// for 500 shortcuts; a larger host's rebuild takes more from the heap). The block is kept
+// from one rebuild to the next: one of this size taken from the heap and given back each
+// time is mapped and unmapped by the system, a system call and fresh pages per rebuild.
+const size_t kPoolStart = 256 * 1024;
+alignas(std::max_align_t) char kept_pool[kPoolStart];
+bool kept_pool_taken = false;
+
+// The memory a rebuild's pool starts with: the kept block, or, for a rebuild that Ruby
+// code started while another was under way, a block of its own from the heap.
+class PoolStart {
+ public:
+  PoolStart() : kept_(!kept_pool_taken) {
+    if (kept_) kept_pool_taken = true;
+    else own_.reset(new char[kPoolStart]);
+  }
+  ~PoolStart() {
+    if (kept_) kept_pool_taken = false;
+  }
+  PoolStart(const PoolStart&) = delete;
+  PoolStart& operator=(const PoolStart&) = delete;
+
+  void* memory() const { return kept_ ? kept_pool : own_.get(); }
+
+ private:
+  bool kept_;
+  std::unique_ptr<char[]> own_;
+};
 
 // How a rebuild goes, in three steps, so that it does no more than it must:
 // 1. (Ruby, protected) the dictionary and Sketchup.get_shortcuts; each shortcut's text is
@@ -95,7 +123,8 @@ struct Shortcut {
 };
 
 struct Rebuild {
-  std::pmr::monotonic_buffer_resource pool{kPoolStart};  // first: it outlives the rest
+  PoolStart start;  // first: its memory outlives the pool
+  std::pmr::monotonic_buffer_resource pool{start.memory(), kPoolStart};  // outlives the rest
   std::pmr::vector<Shortcut> list{&pool};        // in Sketchup.get_shortcuts' order
   std::pmr::vector<uint32_t> token_list{&pool};  // every shortcut's tokens, in order, as
                                                  // indices into `tokens`
