@@ -147,7 +147,7 @@ class ShortcutMapTest < Minitest::Test
     long = "Steuerungstaste" * 5 # 75 bytes
     shortcuts = ["Strg+C\tEdit/Copy", "Umschalt+Steuer+S\tFile/Save As...", "Nix+N\tFile/New",
                  "Entf\tEdit/Paste", "Strg+Umschalt+E\tFile/Export/3D Model...", "#{long}+V\tEdit/Paste",
-                 "\u00DC+X\tEdit/Cut"]
+                 "\u00DC+X\tEdit/Cut", "Alt+X+\u00DC\tEdit/Cut"]
     dictionaries = {
       "duplicate values: the first key wins" => { "Ctrl" => "Strg", "Control" => "Strg", "Shift" => "Umschalt" },
       "non-String values" => { "Ctrl" => 17, "Shift" => :Umschalt, "Alt" => nil, "Delete" => 1.5,

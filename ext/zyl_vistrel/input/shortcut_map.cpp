@@ -137,8 +137,8 @@ struct Rebuild {
   std::pmr::vector<bool> needed = std::pmr::vector<bool>(&pool);
   WideText text;                                 // a text converted by the value rules
   VALUE dictionary;                              // on this frame's stack, seen by the collector
-  // An Array, two places a token: the token as a String (nil when not needed), and the
-  // dictionary's first key for it.
+  // An Array, two places a token: the token as a String, made when some value of the
+  // dictionary has its bytes (else nil), and the dictionary's first key for it.
   VALUE token_values;
   std::pmr::vector<bool> answered = std::pmr::vector<bool>(&pool);  // by token: its key found
   ID reverse;  // the dictionary's reverse lookup: key, or index on the oldest hosts
@@ -396,12 +396,13 @@ struct Answers {
   bool own_equality;       // a value whose == may be its own: only the dictionary can answer
 };
 
-VALUE token_string_at(const Rebuild& r, size_t token) {
-  return rb_ary_entry(r.token_values, 2 * static_cast<long>(token));
-}
-
 VALUE key_at(const Rebuild& r, size_t token) {
   return rb_ary_entry(r.token_values, 2 * static_cast<long>(token) + 1);
+}
+
+VALUE token_string(const Rebuild& r, size_t token) {
+  std::string_view text = r.tokens[token];
+  return rb_utf8_str_new(text.data(), static_cast<long>(text.size()));
 }
 
 void note_token_length(Answers& a, size_t n) {
@@ -427,9 +428,13 @@ __attribute__((noinline)) int answer_candidate(VALUE key, VALUE value, Answers& 
   Rebuild& r = *a.rebuild;
   std::string_view bytes(RSTRING_PTR(value), static_cast<size_t>(RSTRING_LEN(value)));
   uint32_t t = r.token_index.find(0, bytes);
-  if (t == TextIndex::kNone || r.answered[t]) return ST_CONTINUE;
-  VALUE token = token_string_at(r, t);
-  if (NIL_P(token) || !RTEST(rb_str_equal(value, token))) return ST_CONTINUE;
+  if (t == TextIndex::kNone || !r.needed[t] || r.answered[t]) return ST_CONTINUE;
+  VALUE token = rb_ary_entry(r.token_values, 2 * static_cast<long>(t));
+  if (NIL_P(token)) {
+    token = token_string(r, t);
+    rb_ary_store(r.token_values, 2 * static_cast<long>(t), token);
+  }
+  if (!RTEST(rb_str_equal(value, token))) return ST_CONTINUE;
   r.answered[t] = true;
   rb_ary_store(r.token_values, 2 * static_cast<long>(t) + 1, key);
   return ST_CONTINUE;
@@ -462,20 +467,15 @@ bool answers_in_one_pass(VALUE dictionary, ID reverse) {
          rb_method_basic_definition_p(rb_cString, id_eq);
 }
 
-VALUE token_string(const Rebuild& r, size_t token) {
-  std::string_view text = r.tokens[token];
-  return rb_utf8_str_new(text.data(), static_cast<long>(text.size()));
-}
-
 // Answers every needed token in one pass over a plain dictionary; false when the
 // dictionary has to be asked instead.
 bool answer_in_one_pass(Rebuild& r) {
   Answers a = {&r, 0, false, false};
-  r.token_values = rb_ary_new2(2 * static_cast<long>(r.tokens.size()));
+  long places = 2 * static_cast<long>(r.tokens.size());
+  r.token_values = rb_ary_new2(places);
+  if (places > 0) rb_ary_store(r.token_values, places - 1, Qnil);  // nil up to there
   r.answered.assign(r.tokens.size(), false);
   for (size_t t = 0; t < r.tokens.size(); ++t) {
-    rb_ary_push(r.token_values, r.needed[t] ? token_string(r, t) : Qnil);
-    rb_ary_push(r.token_values, Qnil);
     if (r.needed[t]) note_token_length(a, r.tokens[t].size());
   }
   rb_hash_foreach(r.dictionary, ZV_HASH_FOREACH_FN(answer_tokens), reinterpret_cast<VALUE>(&a));
@@ -491,24 +491,45 @@ TokenEffect effect_of_word(const wchar_t* name) {
   return {TokenEffect::key, static_cast<uint32_t>(lookup_key_code(name))};
 }
 
+// What a short ASCII text (the usual English form, and the usual token) does, read in
+// place: it is its own units. False for any other text.
+bool effect_of_ascii(std::string_view bytes, TokenEffect& effect) {
+  const size_t kShort = 32;
+  if (bytes.size() >= kShort) return false;
+  wchar_t name[kShort];
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 0x80) return false;
+    name[i] = byte;
+  }
+  name[bytes.size()] = L'\0';
+  lower_case_ascii(name);
+  effect = effect_of_word(name);
+  return true;
+}
+
 // What a token's English form (or the token itself) does; nothing for a token that gave
-// no text. A short ASCII text (the usual one) is its own units.
+// no text.
 TokenEffect effect_of(Rebuild& r, VALUE english) {
   if (NIL_P(english)) return {TokenEffect::none, 0};
-  const long kShort = 32;
+  TokenEffect effect;
   if (is_utf8_string(english) && ENC_CODERANGE(english) == ENC_CODERANGE_7BIT &&
-      RSTRING_LEN(english) < kShort) {
-    wchar_t name[kShort];
-    const char* bytes = RSTRING_PTR(english);
-    long length = RSTRING_LEN(english);
-    for (long i = 0; i < length; ++i) name[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
-    name[length] = L'\0';
-    lower_case_ascii(name);
-    return effect_of_word(name);
+      effect_of_ascii(std::string_view(RSTRING_PTR(english), static_cast<size_t>(RSTRING_LEN(english))), effect)) {
+    return effect;
   }
   r.text.reset(from_ruby_string(english));  // may raise: nothing of ours is alive
   lower_case_ascii(r.text.get());
   return effect_of_word(r.text.get());
+}
+
+// What a token the dictionary has no key for does: its own text's.
+TokenEffect effect_of_token(Rebuild& r, size_t token) {
+  TokenEffect effect;
+  if (effect_of_ascii(r.tokens[token], effect)) return effect;
+  VALUE text = token_string(r, token);
+  effect = effect_of(r, text);
+  RB_GC_GUARD(text);
+  return effect;
 }
 
 void apply(const TokenEffect& effect, ShortcutKey& key) {
@@ -532,7 +553,7 @@ VALUE resolve_tokens(VALUE data) {
     for (size_t t = 0; t < r.tokens.size(); ++t) {
       if (!r.needed[t]) continue;
       VALUE key = key_at(r, t);
-      r.effects[t] = effect_of(r, NIL_P(key) ? token_string_at(r, t) : key);
+      r.effects[t] = NIL_P(key) ? effect_of_token(r, t) : effect_of(r, key);
     }
   }
   for (const Shortcut& shortcut : r.list) {
