@@ -223,7 +223,7 @@ VALUE read_shortcut_texts(VALUE data) {
   VALUE list = rb_Array(rb_funcall(host_api.sketchup_module, rb_intern("get_shortcuts"), 0));
   size_t count = static_cast<size_t>(RARRAY_LEN(list));
   r.list.reserve(count);
-  r.steps.reserve(count);
+  r.steps.reserve(2 * count);  // a path has a step or two of its own: no copying as it grows
   r.step_index.reserve(count);
   r.token_list.reserve(count * 3);
   for (long i = 0; i < RARRAY_LEN(list); ++i) {

@@ -6,9 +6,12 @@
 // chasing cost more than the hashing.
 //
 // Texts are read as words of eight bytes, the last one filled up with zeros; each copy
-// is kept so filled. A caller whose text lies in a buffer with at least seven bytes to
-// spare after it says so (find_with_room), and its last word is read in one load, right
-// where a copy loop of eight bytes at a time has just written it.
+// is kept so filled. A slot holds its text's first word with the rest of what tells
+// texts apart, so that a text of eight bytes or fewer (most key names and menu titles)
+// is found without reading its copy, and a longer one with one read of it. A caller
+// whose text lies in a buffer with at least seven bytes to spare after it says so
+// (find_with_room), and its last word is read in one load, right where a copy loop of
+// eight bytes at a time has just written it.
 #pragma once
 
 #include <cstdint>
@@ -46,63 +49,55 @@ class TextIndex {
   // Inlined: the rebuild calls it for every step and token of every shortcut.
   __attribute__((always_inline)) Entry insert(uint32_t scope, std::string_view text, uint32_t index) {
     if ((size_ + 1) * 4 > capacity_ * 3) grow_to(capacity_ == 0 ? 16 : capacity_ * 2);
-    uint32_t hash = hash_of<false>(scope, text);
-    for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
+    Key key = key_of<false>(scope, text);
+    for (size_t i = key.hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
       Slot& slot = slots_[i];
       if (slot.data == nullptr) {
-        // The copy comes after its scope and length, filled up to whole words.
-        size_t words = (text.size() + 7) / 8;
-        char* copy = static_cast<char*>(pool_->allocate(sizeof(Header) + 8 * words, alignof(Header)));
-        Header header = {scope, static_cast<uint32_t>(text.size())};
-        memcpy(copy, &header, sizeof header);
-        copy += sizeof header;
-        if (words > 0) memset(copy + 8 * (words - 1), 0, 8);
+        // The copy is filled up to whole words: one at least, so that an empty text's
+        // slot is taken too.
+        size_t words = text.size() > 8 ? (text.size() + 7) / 8 : 1;
+        char* copy = static_cast<char*>(pool_->allocate(8 * words, alignof(uint64_t)));
+        memset(copy + 8 * (words - 1), 0, 8);
         memcpy(copy, text.data(), text.size());
-        slot = {copy, index, short_length(text), static_cast<uint16_t>(hash >> 16)};
+        slot = {key.head, copy, index, scope, static_cast<uint32_t>(text.size()), key.hash};
         ++size_;
         return {index, std::string_view(copy, text.size())};
       }
-      if (is<false>(slot, hash, scope, text)) return {slot.index, std::string_view(slot.data, text.size())};
+      if (is<false>(slot, key, scope, text)) return {slot.index, std::string_view(slot.data, text.size())};
     }
   }
 
   size_t size() const { return size_; }
 
  private:
-  // Sixteen bytes, so that a table of a thousand texts stays in the nearest cache; the
-  // rest of what tells texts apart is kept before each copy.
   struct Slot {
-    const char* data;  // null: a free slot
+    uint64_t head;     // the text's first word
+    const char* data;  // the copy; null: a free slot
     uint32_t index;
-    uint16_t length;   // the length, or 0xFFFF for 0xFFFF and more
-    uint16_t hash;     // the hash's upper half
-  };
-  struct Header {
     uint32_t scope;
     uint32_t length;
+    uint32_t hash;
+  };
+  struct Key {
+    uint64_t head;
+    uint32_t hash;
   };
 
   template <bool kRoom>
   uint32_t find_as(uint32_t scope, std::string_view text) const {
     if (capacity_ == 0) return kNone;
-    uint32_t hash = hash_of<kRoom>(scope, text);
-    for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
+    Key key = key_of<kRoom>(scope, text);
+    for (size_t i = key.hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
       const Slot& slot = slots_[i];
       if (slot.data == nullptr) return kNone;
-      if (is<kRoom>(slot, hash, scope, text)) return slot.index;
+      if (is<kRoom>(slot, key, scope, text)) return slot.index;
     }
   }
 
-  static uint16_t short_length(std::string_view text) {
-    return static_cast<uint16_t>(text.size() < 0xFFFF ? text.size() : 0xFFFF);
-  }
-
   template <bool kRoom>
-  static bool is(const Slot& slot, uint32_t hash, uint32_t scope, std::string_view text) {
-    if (slot.hash != static_cast<uint16_t>(hash >> 16) || slot.length != short_length(text)) return false;
-    Header header;
-    memcpy(&header, slot.data - sizeof header, sizeof header);
-    return header.scope == scope && header.length == text.size() && matches<kRoom>(slot.data, text);
+  static bool is(const Slot& slot, const Key& key, uint32_t scope, std::string_view text) {
+    return slot.hash == key.hash && slot.head == key.head && slot.length == text.size() && slot.scope == scope &&
+           (text.size() <= 8 || matches<kRoom>(slot.data, text));
   }
 
   static uint64_t load8(const char* bytes) {
@@ -128,24 +123,27 @@ class TextIndex {
     return b[0] | (n > 1 ? uint64_t{b[1]} << 8 : 0) | (n > 2 ? uint64_t{b[2]} << 16 : 0);
   }
 
-  // A copy against a text, a word at a time.
+  // A copy against a text of more than eight bytes, a word at a time after the first
+  // (the slot's).
   template <bool kRoom>
   static bool matches(const char* copy, std::string_view text) {
-    size_t n = text.size(), i = 0;
+    size_t n = text.size(), i = 8;
     for (; i + 8 <= n; i += 8) {
       if (load8(copy + i) != load8(text.data() + i)) return false;
     }
     return i == n || load8(copy + i) == last_word<kRoom>(text, i, n - i);
   }
 
-  // The words matches() compares, each multiplied in and folded, after the length; the
-  // scope comes in last, so that the text's part does not wait for a scope still being
-  // looked up (a path's next step is under the step before).
+  // The text's first word, and its hash: the words, each multiplied in and folded, after
+  // the length; the scope comes in last, so that the text's part does not wait for a
+  // scope still being looked up (a path's next step is under the step before).
   template <bool kRoom>
-  static uint32_t hash_of(uint32_t scope, std::string_view text) {
+  static Key key_of(uint32_t scope, std::string_view text) {
     const uint64_t k = 0x9E3779B97F4A7C15ull;
-    size_t n = text.size(), i = 0;
-    uint64_t h = (n + 1) * k;
+    size_t n = text.size(), i = 8;
+    uint64_t head = n >= 8 ? load8(text.data()) : n > 0 ? last_word<kRoom>(text, 0, n) : 0;
+    uint64_t h = ((n + 1) * k ^ head) * k;
+    h ^= h >> 29;
     for (; i + 8 <= n; i += 8) {
       h = (h ^ load8(text.data() + i)) * k;
       h ^= h >> 29;
@@ -153,9 +151,10 @@ class TextIndex {
     if (i < n) h = (h ^ last_word<kRoom>(text, i, n - i)) * k;
     h ^= h >> 32;
     h = h * k ^ uint64_t{scope} * 0xC2B2AE3D27D4EB4Full;
-    return static_cast<uint32_t>(h >> 32);
+    return {head, static_cast<uint32_t>(h >> 32)};
   }
 
+  // Each text goes where its kept hash says in the larger table.
   void grow_to(size_t capacity) {
     Slot* old = slots_;
     size_t old_capacity = capacity_;
@@ -164,11 +163,7 @@ class TextIndex {
     capacity_ = capacity;
     for (size_t j = 0; j < old_capacity; ++j) {
       if (old[j].data == nullptr) continue;
-      Header header;
-      memcpy(&header, old[j].data - sizeof header, sizeof header);
-      // A copy has room after it: it is filled up to whole words.
-      uint32_t hash = hash_of<true>(header.scope, std::string_view(old[j].data, header.length));
-      for (size_t i = hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
+      for (size_t i = old[j].hash & (capacity_ - 1);; i = (i + 1) & (capacity_ - 1)) {
         if (slots_[i].data == nullptr) {
           slots_[i] = old[j];
           break;
