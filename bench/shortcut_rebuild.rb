@@ -64,9 +64,16 @@ HostSim.configure(strings: tables[:single])
 entries = P.rebuild_shortcut_map(menu).size
 t = times.transform_values { |v| median(v) }
 ratio = median(times[:single].zip(times[:floor_single]).map { |rebuild, floor| rebuild / floor })
-growth = (t[:double] - t[:none]) / (t[:single] - t[:none])
-pass_growth = (t[:floor_double] - t[:floor_none]) / (t[:floor_single] - t[:floor_none])
-against_pass = growth / pass_growth
+# The growths too are taken within each round (its three dictionaries were timed within a
+# few milliseconds of each other), and the median of the rounds' figures kept.
+def growth_in(times, round, prefix = "")
+  none, single, double = %i[none single double].map { |size| times[:"#{prefix}#{size}"][round] }
+  (double - none) / (single - none)
+end
+growths = Array.new(rounds) { |i| [growth_in(times, i), growth_in(times, i, "floor_")] }
+growth = median(growths.map(&:first))
+pass_growth = median(growths.map(&:last))
+against_pass = median(growths.map { |rebuild, pass| rebuild / pass })
 
 # Objects made by one rebuild beyond those of the host calls (the floor makes the same
 # calls), against the distinct tokens of the key texts: one String each is the most a
