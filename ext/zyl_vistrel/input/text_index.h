@@ -70,6 +70,8 @@ class TextIndex {
   size_t size() const { return size_; }
 
  private:
+  // Thirty-two bytes: all that tells texts apart, and the copy for a text's further
+  // words.
   struct Slot {
     uint64_t head;     // the text's first word
     const char* data;  // the copy; null: a free slot
