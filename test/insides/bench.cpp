@@ -3,6 +3,7 @@
 #include "insides.h"
 
 #include "core/values.h"
+#include "events/observers.h"
 
 namespace insides {
 namespace {
@@ -62,21 +63,12 @@ ID asked_method(UINT msg) {
 
 volatile int asking_answers = 0;
 
-// Whether the receiver's class keeps Ruby's own respond_to? and respond_to_missing?:
-// then asking it runs no Ruby code.
-bool keeps_plain_respond_to(VALUE receiver) {
-  static const ID respond_to = rb_intern("respond_to?");
-  static const ID respond_to_missing = rb_intern("respond_to_missing?");
-  VALUE klass = CLASS_OF(receiver);
-  return rb_method_basic_definition_p(klass, respond_to) && rb_method_basic_definition_p(klass, respond_to_missing);
-}
-
 // Asks whether the receiver responds to the message's method, in the first of the two
 // ways that let no Ruby code run unprotected: after the checks that its class keeps
 // Ruby's own respond_to? and respond_to_missing?, then passes the message on.
 LRESULT CALLBACK asking_checked_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   ID method = asked_method(msg);
-  if (method != 0 && keeps_plain_respond_to(asking.receiver)) {
+  if (method != 0 && zv::asks_plainly(asking.receiver)) {
     asking_answers += rb_respond_to(asking.receiver, method);
   }
   return host_sim::pass_on(asking_checked_proc, window, msg, wparam, lparam);
@@ -121,6 +113,8 @@ VALUE sim_subclass_calling_safely(VALUE, VALUE window) {
 // method `methods` (message => Symbol) names for each message, :checked or :protected.
 VALUE sim_subclass_asking(VALUE, VALUE window, VALUE receiver, VALUE way, VALUE methods) {
   HWND handle = window_arg(window);
+  bool checked = way == ID2SYM(rb_intern("checked"));
+  if (!checked && way != ID2SYM(rb_intern("protected"))) rb_raise(rb_eArgError, "way: :checked or :protected");
   Check_Type(methods, T_HASH);
   VALUE pairs = rb_funcall(methods, rb_intern("to_a"), 0);
   if (RARRAY_LEN(pairs) > 8) rb_raise(rb_eArgError, "at most 8 messages");
@@ -133,8 +127,6 @@ VALUE sim_subclass_asking(VALUE, VALUE window, VALUE receiver, VALUE way, VALUE 
   }
   if (NIL_P(asking.receiver)) rb_gc_register_address(&asking.receiver);
   asking.receiver = receiver;
-  bool checked = way == ID2SYM(rb_intern("checked"));
-  if (!checked && way != ID2SYM(rb_intern("protected"))) rb_raise(rb_eArgError, "way: :checked or :protected");
   host_sim::subclass_window(handle, checked ? asking_checked_proc : asking_protected_proc);
   return Qnil;
 }
@@ -223,7 +215,7 @@ VALUE sim_safe_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count)
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
   for (long i = 0; i < n; ++i) {
-    if (keeps_plain_respond_to(receiver)) answers += rb_respond_to(receiver, id);
+    if (zv::asks_plainly(receiver)) answers += rb_respond_to(receiver, id);
   }
   QueryPerformanceCounter(&end);
   return rb_float_new(seconds_between(start, end));

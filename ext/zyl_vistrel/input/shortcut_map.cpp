@@ -396,9 +396,11 @@ struct Answers {
   bool own_equality;       // a value whose == may be its own: only the dictionary can answer
 };
 
-VALUE key_at(const Rebuild& r, size_t token) {
-  return rb_ary_entry(r.token_values, 2 * static_cast<long>(token) + 1);
-}
+// A token's two places in Rebuild::token_values.
+long string_place(size_t token) { return 2 * static_cast<long>(token); }
+long key_place(size_t token) { return string_place(token) + 1; }
+
+VALUE key_at(const Rebuild& r, size_t token) { return rb_ary_entry(r.token_values, key_place(token)); }
 
 VALUE token_string(const Rebuild& r, size_t token) {
   std::string_view text = r.tokens[token];
@@ -429,14 +431,14 @@ __attribute__((noinline)) int answer_candidate(VALUE key, VALUE value, Answers& 
   std::string_view bytes(RSTRING_PTR(value), static_cast<size_t>(RSTRING_LEN(value)));
   uint32_t t = r.token_index.find(0, bytes);
   if (t == TextIndex::kNone || !r.needed[t] || r.answered[t]) return ST_CONTINUE;
-  VALUE token = rb_ary_entry(r.token_values, 2 * static_cast<long>(t));
+  VALUE token = rb_ary_entry(r.token_values, string_place(t));
   if (NIL_P(token)) {
     token = token_string(r, t);
-    rb_ary_store(r.token_values, 2 * static_cast<long>(t), token);
+    rb_ary_store(r.token_values, string_place(t), token);
   }
   if (!RTEST(rb_str_equal(value, token))) return ST_CONTINUE;
   r.answered[t] = true;
-  rb_ary_store(r.token_values, 2 * static_cast<long>(t) + 1, key);
+  rb_ary_store(r.token_values, key_place(t), key);
   return ST_CONTINUE;
 }
 
@@ -471,7 +473,7 @@ bool answers_in_one_pass(VALUE dictionary, ID reverse) {
 // dictionary has to be asked instead.
 bool answer_in_one_pass(Rebuild& r) {
   Answers a = {&r, 0, false, false};
-  long places = 2 * static_cast<long>(r.tokens.size());
+  long places = string_place(r.tokens.size());  // every token's two, up to the last
   r.token_values = rb_ary_new2(places);
   if (places > 0) rb_ary_store(r.token_values, places - 1, Qnil);  // nil up to there
   r.answered.assign(r.tokens.size(), false);
@@ -513,7 +515,7 @@ bool effect_of_ascii(std::string_view bytes, TokenEffect& effect) {
 TokenEffect effect_of(Rebuild& r, VALUE english) {
   if (NIL_P(english)) return {TokenEffect::none, 0};
   TokenEffect effect;
-  if (is_utf8_string(english) && ENC_CODERANGE(english) == ENC_CODERANGE_7BIT &&
+  if (is_utf8_string(english) &&
       effect_of_ascii(std::string_view(RSTRING_PTR(english), static_cast<size_t>(RSTRING_LEN(english))), effect)) {
     return effect;
   }
