@@ -1,6 +1,9 @@
+#include "desktop.h"
 #include "host_sim.h"
 
 extern "C" void Init_zyl_host_sim() {
+  // Before the simulator or the library under test makes any window.
+  host_sim::join_host_desktop();
   VALUE module = rb_define_module("HostSim");
   host_sim::define_recording(module);
   host_sim::define_windows(module);

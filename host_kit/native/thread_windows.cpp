@@ -3,6 +3,7 @@
 // with a message loop; the tests ask that thread to send messages to its own window or
 // to call a window procedure, and wait for it. The thread records what reaches its
 // window's own procedure (the simulator's other logs belong to the Ruby thread).
+#include "desktop.h"
 #include "host_sim.h"
 
 #include <memory>
@@ -59,6 +60,7 @@ void run(Request& r, HWND own) {
 
 DWORD WINAPI thread_main(LPVOID data) {
   ThreadWindow* t = static_cast<ThreadWindow*>(data);
+  join_host_desktop();  // a new thread starts on the process's first desktop
   t->window = CreateWindowExW(0, L"SimThreadWindow", L"thread window", WS_POPUP, 0, 0, 120, 80,
                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (t->window != nullptr) SetWindowLongPtrW(t->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(t));

@@ -6,6 +6,11 @@
 #                              { caption: "Gone", hidden: true })
 #   other.windows  # their handles, in the order given
 #
+# It shares the desktop of the host that starts it, as the host's own threads do;
+# start_on puts it on another one (by name, made when it does not exist).
+#
+#   OtherProcess.start_on("Default", "On the first desktop")
+#
 # Each process is stopped after the tests have run (or earlier with #stop).
 class OtherProcess
   EXE = "zyl_other_process.exe".freeze
@@ -22,11 +27,15 @@ class OtherProcess
     new(windows)
   end
 
+  def self.start_on(desktop, *windows)
+    new(windows, "HOST_SIM_DESKTOP" => desktop)
+  end
+
   attr_reader :windows, :pid
 
-  def initialize(windows)
+  def initialize(windows, env = {})
     args = windows.flat_map { |w| arguments(w.is_a?(Hash) ? w : { caption: w }) }
-    @io = IO.popen([self.class.path, *args], "r+")
+    @io = IO.popen(env, [self.class.path, *args], "r+")
     @pid = @io.pid
     stopper = method(:stop)
     defined?(Minitest) ? Minitest.after_run(&stopper) : at_exit(&stopper)

@@ -8,6 +8,8 @@
 // dialog class) is registered with a plain procedure. Prints each window's handle as a
 // decimal number on its own line (0 when the window could not be made), then "ready",
 // and runs a message loop until its standard input ends or reads "quit".
+#include "../desktop.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -72,6 +74,7 @@ DWORD WINAPI watch_input(void*) {
 
 int wmain(int argc, wchar_t** argv) {
   main_thread = GetCurrentThreadId();
+  host_sim::join_host_desktop();  // the desktop of the host that started it
   const wchar_t* class_name = kDefaultClass;
   bool hidden = false;
   int made = 0;
