@@ -1,5 +1,5 @@
 # Costs of the window hooks, each measured side by side with a physical reference in the
-# same run (alternating rounds, median of the ratios):
+# same run (in turns within each measurement, median of the rounds' ratios):
 # - every message kind a hook handles, against a bare subclass procedure on a window of
 #   the same class with the same children (the "twin"), which only passes it on;
 # - an event to one responding observer, against a bare procedure that calls one Ruby
@@ -20,7 +20,8 @@ require "zyl_vistrel"
 H = HostSim
 B = HostSim::Bench
 S = Zyl::Vistrel::Sketchup
-N = Integer(ENV.fetch("BENCH_MESSAGES", 50_000))
+TURNS = 50 # the turns a measurement's messages are sent in (in_turns)
+N = [Integer(ENV.fetch("BENCH_MESSAGES", 50_000)) / TURNS, 1].max * TURNS
 ROUNDS = Integer(ENV.fetch("BENCH_ROUNDS", 9))
 
 WM_USER_7 = 0x0407
@@ -132,31 +133,48 @@ def allocations(window, message, wparam, lparam)
   GC.stat(:total_allocated_objects) - before - 1
 end
 
+# The windows' times for N messages each, sent in turns of N / TURNS messages a window
+# (every other turn in the reverse order). Under Wine the window system's own calls
+# switch between two paces some 25 % apart for seconds at a time: a WM_SIZE that lays out
+# children took 75 or 95 us, so one window timed for all its messages right after the
+# other came out anywhere from 0.80 to 1.33 times it; taken in turns, every side gets
+# the same share of each pace.
+def in_turns(windows, message, wparam, lparam)
+  totals = Array.new(windows.size, 0.0)
+  TURNS.times do |turn|
+    order = (0...windows.size).to_a
+    order.reverse! if turn.odd?
+    order.each do |i|
+      H.clear_messages(windows[i])
+      totals[i] += B.send_many(windows[i], message, wparam, lparam, N / TURNS)
+    end
+  end
+  totals
+end
+
 def median(values)
   values.sort[values.size / 2]
 end
 
-# One round of every measurement, each case right after its reference, so that a change
-# of the machine's speed between rounds touches both sides of a ratio alike.
+# One round of every measurement, each case in turns with its reference, so that a change
+# of the machine's speed touches both sides of a ratio alike.
 def round
   t = {}
   CASES.each do |role, *message|
-    t[[:bare, role, *message]] = time(TWINS[role], *message)
-    t[[:hooked, role, *message]] = time(HOOKED[role], *message)
+    t[[:bare, role, *message]], t[[:hooked, role, *message]] = in_turns([TWINS[role], HOOKED[role]], *message)
   end
   WINDOW_CASES.each do |message|
-    t[[:bare_observed, *message]] = time(BARE_OBSERVED, *message)
-    ASKING.each { |way, window| t[[way, *message]] = time(window, *message) }
-    t[[:observed, *message]] = time(OBSERVED, *message)
+    windows = [BARE_OBSERVED, *ASKING.values, OBSERVED]
+    keys = [:bare_observed, *ASKING.keys, :observed]
+    keys.zip(in_turns(windows, *message)) { |key, seconds| t[[key, *message]] = seconds }
   end
   t[:ruby_call] = B.funcall_many(LISTENER, :swp_on_lbutton_down, N)
   t[:respond_to] = B.respond_to_many(DEAF[0], :swp_on_lbutton_down, N)
   t[:safe_respond_to] = B.safe_respond_to_many(DEAF[0], :swp_on_lbutton_down, N)
   t[:protect] = B.protect_many(N)
   S.add_observer(LISTENER)
-  t[:calling] = time(CALLING, WM_LBUTTONDOWN, 0, POINT)
-  t[:calling_safely] = time(CALLING_SAFELY, WM_LBUTTONDOWN, 0, POINT)
-  t[:one_observer] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
+  t[:calling], t[:calling_safely], t[:one_observer] =
+    in_turns([CALLING, CALLING_SAFELY, HOOKED[:view]], WM_LBUTTONDOWN, 0, POINT)
   DEAF.each { |o| S.add_observer(o) }
   t[:with_deaf] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
   DEAF.each { |o| S.remove_observer(o) }
