@@ -3,9 +3,10 @@
 // above it by moving them from a list it read beforehand, so another process
 // reordering its own windows in between can leave the host's main window and its
 // popups topmost (the main window brought to the top in full screen, say), which a
-// host on a real desktop never sees. So each host takes a desktop of its own, and its
-// threads and the processes it starts share it: what the tests compare is the host's
-// own Z order, focus, keyboard state and cursor, whatever the other tests do.
+// host on a real desktop never sees. So each host takes a desktop of its own, which the
+// kit's thread windows and its other program (other_process/) join: what the tests
+// compare is the host's own Z order, focus, keyboard state and cursor, whatever the
+// other tests do.
 #include "desktop.h"
 
 #include <windows.h>
