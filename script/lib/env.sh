@@ -97,7 +97,7 @@ zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
 # ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_TARBALL
 # (the tarball it builds from), ZV_RUBY_ID (the name of its build: Debian's version, or
 # Ruby's for a release tarball), ZV_RUBY_PREFIX,
-# ZV_RUBY_EXE, ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
+# ZV_RUBY_EXE, ZV_RUBY_SO_NAME (its DLL's name, without .dll), ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
 # ZV_MINITEST_FROM (the Ruby whose source gives it, or empty: bundled), ZV_MINITEST_LIB,
 # and the arrays ZV_RUBY_CONFIGURE_VARS, ZV_RUBY_MAKE_VARS, ZV_RUBY_INSTALL_VARS and
 # ZV_RUBY_MAKE_FIRST.
@@ -109,6 +109,10 @@ zv_use_ruby() {
   ZV_RUBY_TARBALL=$ZV_CACHE/src/${ZV_ROW_TARBALL[$1]} ZV_RUBY_ID=${ZV_ROW_ID[$1]}
   ZV_RUBY_PREFIX=$ZV_CACHE/ruby-$ZV_RUBY_ID
   ZV_RUBY_EXE=$ZV_RUBY_PREFIX/bin/ruby.exe
+  # Its DLL's name: none a host's Ruby has (those are x64-msvcrt-ruby270.dll and
+  # x64-ucrt-ruby320.dll), so that a binary reaches this Ruby only through the stand-in
+  # for the host's DLL that each build makes (its host-ruby/ folder).
+  ZV_RUBY_SO_NAME=x64-testbed-ruby${1%.*}${1#*.}0
   ZV_RUBY_BUILD=$ZV_BUILD/$ZV_RUBY
   ZV_MINITEST=${ZV_ROW_MINITEST[$1]%@*} ZV_MINITEST_FROM=
   if [[ ${ZV_ROW_MINITEST[$1]} == *@* ]]; then
