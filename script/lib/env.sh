@@ -225,6 +225,7 @@ zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s'
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
 #   zv_run_ruby [--timeout SECONDS] [--kit] FILE|-e CODE [ARGS...]
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
+# host's Ruby DLL as the build stands it in (on Windows' PATH), with the
 # Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
 # insides' extensions), the host kit's Ruby half and the test support (the runner, and
 # its folders of shared test bodies, helpers, fixtures and readers) on the load path.
@@ -237,6 +238,9 @@ zv_run_ruby() {
   dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"
         "$ZV_ROOT"/test/support{,/cases,/helpers,/fixtures,/readers})
   if [[ ${1-} == --kit ]]; then dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"); shift; fi
+  # The build's stand-in for the host's Ruby DLL (host-ruby/, cmake/host_ruby.cmake) is
+  # found on Windows' PATH: the library's binaries import Ruby from it, as in the host.
+  cmd+=(env "WINEPATH=$(zv_winpath "$ZV_RUBY_BUILD/host-ruby")${WINEPATH:+;$WINEPATH}")
   cmd+=("$ZV_WINE" "$ZV_RUBY_EXE" --disable-gems)
   for dir in "${dirs[@]}"; do
     cmd+=(-I "$(zv_winpath "$dir")")
