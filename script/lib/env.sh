@@ -93,6 +93,26 @@ ZV_RUBY_ROWS_FILE=$ZV_CACHE/rubies
 # Whether ABI is a Ruby of the table.
 zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
 
+# --- The hosts and their Rubies -----------------------------------------------------
+# Which SketchUp runs which Ruby (by major.minor): the Rubies a package must have a
+# binary for. 3.2 is built from Ruby's release tarball alone (no Debian suite carries
+# it): script/setup --ruby 3.2 --source.
+declare -A ZV_HOSTS_OF=([2.7]="SketchUp 2021, 2022, 2023" [3.2]="SketchUp 2024 and later"
+                        [3.4]="the SketchUp announced with Ruby 3.4")
+ZV_HOST_RUBIES="2.7 3.2 3.4"
+# How to set up a Ruby the table does not know: one line, or nothing.
+zv_setup_hint() {
+  [ -n "${ZV_HOSTS_OF[${1-}]+set}" ] || return 0
+  echo "set it up from Ruby's release tarball: script/setup --ruby $1 --source ruby-$1.x.tar.gz (see the README)"
+}
+zv_hosts_of() { echo "${ZV_HOSTS_OF[$1]}"; }
+# The message for a Ruby that is not set up.
+zv_unknown_ruby() {
+  local hint
+  hint=$(zv_setup_hint "$1")
+  echo "unknown Ruby '$1' (known: $ZV_KNOWN_RUBIES)${hint:+; Ruby $1 is the Ruby of $(zv_hosts_of "$1"): $hint}"
+}
+
 # Makes one of the Rubies the current one, from its row: sets ZV_RUBY (major.minor),
 # ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_TARBALL
 # (the tarball it builds from), ZV_RUBY_ID (the name of its build: Debian's version, or
@@ -102,7 +122,7 @@ zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
 # and the arrays ZV_RUBY_CONFIGURE_VARS, ZV_RUBY_MAKE_VARS, ZV_RUBY_INSTALL_VARS and
 # ZV_RUBY_MAKE_FIRST.
 zv_use_ruby() {
-  zv_known_ruby "$1" || zv_die "unknown Ruby '$1' (known: $ZV_KNOWN_RUBIES)"
+  zv_known_ruby "$1" || zv_die "$(zv_unknown_ruby "$1")"
   ZV_RUBY=$1
   ZV_RUBY_PACKAGE=${ZV_ROW_PACKAGE[$1]} ZV_RUBY_DEB_VERSION=${ZV_ROW_DEB_VERSION[$1]}
   ZV_RUBY_UPSTREAM=${ZV_ROW_UPSTREAM[$1]} ZV_RUBY_SUITE=${ZV_ROW_SUITE[$1]}
@@ -137,7 +157,7 @@ zv_use_ruby() {
 zv_set_rubies() {
   local r list=()
   for r in ${1//,/ }; do
-    zv_known_ruby "$r" || zv_die "unknown Ruby '$r' (known: $ZV_KNOWN_RUBIES)"
+    zv_known_ruby "$r" || zv_die "$(zv_unknown_ruby "$r")"
   done
   for r in $ZV_KNOWN_RUBIES; do
     [[ " ${1//,/ } " == *" $r "* ]] && list+=("$r")
