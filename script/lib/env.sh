@@ -1,5 +1,8 @@
-# Shared settings for the project's scripts. Source it; it defines no side effects
-# beyond exported variables and a few functions.
+# Shared settings for the project's scripts. Source it: it sets the scripts' variables
+# and functions, reads the rows of the Rubies set up from release tarballs in the cache
+# ($ZYL_VISTREL_CACHE/rubies), exports Wine's settings (WINEPREFIX, WINEDEBUG,
+# WINEDLLOVERRIDES) and makes the selected Rubies' first the current one; it changes no
+# file.
 #
 # ZYL_VISTREL_CACHE   where the Windows Rubies, their sources and the Wine prefix live
 #                     (default: ${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel)
@@ -12,6 +15,7 @@
 
 ZV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ZV_CACHE=${ZYL_VISTREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel}
+ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 
 # --- The Windows Rubies: one row each ------------------------------------------------
 # Everything the scripts know of a Ruby is its row here; adding a Ruby is adding a row.
@@ -216,7 +220,6 @@ ZV_COLLECTOR_WINEPREFIX=$ZV_CACHE/wineprefix-collector  # script/test's collecto
 ZV_WINE=/usr/lib/wine/wine64
 ZV_WINESERVER=/usr/lib/wine/wineserver
 
-ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 ZV_LIB=$ZV_BUILD/lib
 # The example plug-in as SketchUp installs it (script/package).
 ZV_PACKAGE=$ZV_BUILD/zyl_vistrel_example.rbz
