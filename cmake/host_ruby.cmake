@@ -10,8 +10,10 @@
 #                       built here happens to export (Sleep) is bound to Ruby's DLL
 #   zyl_host_ruby_dll() the tests' stand-in for the host's DLL: a DLL of that name in
 #                       <build>/host-ruby/, exporting that list, each symbol forwarded to
-#                       the Ruby built here (whose own DLL has a name no host's has), so
-#                       that Wine's loader refuses a binary as the host's would
+#                       the Ruby built here (whose own DLL has a name no host's has): a
+#                       binary naming another DLL is refused as in the host, and one
+#                       importing a symbol the list lacks gets Wine's loader's warning
+#                       (where Windows' loader refuses it; test/build/host_load_test.rb)
 # Needs ruby.cmake first (ZYL_RUBY_ABI, ZYL_RUBY_TEST_LIBRARY).
 
 set(_zv_host_dir "${PROJECT_SOURCE_DIR}/cmake/host_ruby")

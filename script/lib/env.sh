@@ -120,8 +120,8 @@ zv_unknown_ruby() {
 # Makes one of the Rubies the current one, from its row: sets ZV_RUBY (major.minor),
 # ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_TARBALL
 # (the tarball it builds from), ZV_RUBY_ID (the name of its build: Debian's version, or
-# Ruby's for a release tarball), ZV_RUBY_PREFIX,
-# ZV_RUBY_EXE, ZV_RUBY_SO_NAME (its DLL's name, without .dll), ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
+# Ruby's for a release tarball), ZV_RUBY_PREFIX, ZV_RUBY_EXE, ZV_RUBY_SO_NAME (its DLL's
+# name, without .dll), ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
 # ZV_MINITEST_FROM (the Ruby whose source gives it, or empty: bundled), ZV_MINITEST_LIB,
 # and the arrays ZV_RUBY_CONFIGURE_VARS, ZV_RUBY_MAKE_VARS, ZV_RUBY_INSTALL_VARS and
 # ZV_RUBY_MAKE_FIRST.
@@ -248,8 +248,7 @@ zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s'
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
 #   zv_run_ruby [--timeout SECONDS] [--kit] FILE|-e CODE [ARGS...]
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
-# host's Ruby DLL as the build stands it in (on Windows' PATH), with the
-# Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
+# build's stand-in for the host's Ruby DLL on Windows' PATH, and with the Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
 # insides' extensions), the host kit's Ruby half and the test support (the runner, and
 # its folders of shared test bodies, helpers, fixtures and readers) on the load path.
 # --kit: a plug-in's test (script/test-plugin): minitest and the host kit's two halves
