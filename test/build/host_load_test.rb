@@ -39,13 +39,19 @@ class HostLoadTest < Minitest::Test
   end
 
   # Requires LOADER in a simulated host: the line the Windows side printed, and the
-  # lines of Wine's loader about what it could not find.
+  # lines of Wine's loader about what it could not find. Its output goes to files, not
+  # pipes: a wineserver or desktop process the run starts would hold a pipe open.
   def load_in_host(loader)
     script = "source #{ROOT}/script/lib/env.sh && zv_use_ruby #{ABI} && " \
              "zv_run_ruby --timeout 120 #{ROOT}/test/support/helpers/load_in_host.rb Z:#{loader}"
-    out, err, status = Open3.capture3({ "WINEDEBUG" => "-all,err+module,warn+module" }, "bash", "-c", script,
-                                      stdin_data: "")
-    assert status.success?, "the Windows Ruby ran: #{out}\n#{err[-3000..] || err}"
+    out_file = File.join(@dir, "out.txt")
+    err_file = File.join(@dir, "err.txt")
+    pid = Process.spawn({ "WINEDEBUG" => "-all,err+module,warn+module" }, "bash", "-c", script,
+                        in: File::NULL, out: out_file, err: err_file)
+    Process.wait(pid)
+    out = File.read(out_file)
+    err = File.read(err_file)
+    assert $?.success?, "the Windows Ruby ran: #{out}\n#{err[-3000..] || err}"
     [out[/^ZV-LOAD .*/].to_s.chomp, err.lines.grep(/No implementation for|err:module/).map(&:strip)]
   end
 
