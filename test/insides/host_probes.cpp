@@ -65,28 +65,6 @@ VALUE probe_ensure_viewport(VALUE) {
   return zv::from_handle(zv::host.viewport);
 }
 
-VALUE probe_collect_menu_paths(VALUE, VALUE menu) {
-  HMENU handle = zv::to_menu_handle(menu);
-  zv::MenuPathMap paths;
-  zv::collect_menu_paths(handle, std::wstring_view(), paths);
-  // Copy the paths into Ruby values only once the map is gone (a raising conversion
-  // would skip its destructor): first into a Ruby Array of UTF-16 strings.
-  VALUE pairs = rb_ary_new();
-  for (const auto& entry : paths) {
-    rb_ary_push(pairs, rb_ary_new3(2, rb_str_new(reinterpret_cast<const char*>(entry.first.c_str()),
-                                                 static_cast<long>((entry.first.size() + 1) * 2)),
-                                   rb_ull2inum(entry.second)));
-  }
-  paths.clear();
-  VALUE result = rb_hash_new();
-  for (long i = 0; i < RARRAY_LEN(pairs); ++i) {
-    VALUE pair = rb_ary_entry(pairs, i);
-    VALUE wide = rb_ary_entry(pair, 0);
-    rb_hash_aset(result, zv::to_ruby_string(wide_ptr(wide)), rb_ary_entry(pair, 1));
-  }
-  return result;
-}
-
 // Rebuilds the map from the current host (its shortcuts and dictionary) with `menu` as
 // the menu bar found at start-up; returns [[ctrl, alt, shift, vk, command], ...].
 VALUE probe_rebuild_shortcut_map(VALUE, VALUE menu) {
@@ -260,7 +238,6 @@ void define_host_probes(VALUE m) {
   rb_define_module_function(m, "discover_host_windows", RUBY_METHOD_FUNC(probe_discover_host_windows), 0);
   rb_define_module_function(m, "is_container_filled", RUBY_METHOD_FUNC(probe_is_container_filled), 1);
   rb_define_module_function(m, "ensure_viewport", RUBY_METHOD_FUNC(probe_ensure_viewport), 0);
-  rb_define_module_function(m, "collect_menu_paths", RUBY_METHOD_FUNC(probe_collect_menu_paths), 1);
   rb_define_module_function(m, "rebuild_shortcut_map", RUBY_METHOD_FUNC(probe_rebuild_shortcut_map), 1);
 }
 
