@@ -120,14 +120,27 @@ time = lambda do |key, &run|
   run.call(1)
   times[key] << run.call(REPEATS) / REPEATS
 end
-fallback_words = tokens_of(english)
+# Three series of rounds, so that the dictionaries' growth is timed as before, with no
+# other work between its sides: the bench's dictionaries and the host-shaped one; then
+# the dictionary to ask (whose copies the kit makes, and whose questions, leave garbage
+# behind) beside the one-pass rebuild.
 rounds.times do
-  CASES.each_key do |name|
+  %i[none single double].each do |name|
     tokens = use(name)
     time.call(name) { |n| P.time_rebuild_shortcut_map(menu, n) }
     time.call(:"floor_#{name}") { |n| P.time_rebuild_floor(menu, n, tokens) }
   end
-  # The dictionary that must be asked: the same entries, the kit's copy with its own key.
+end
+rounds.times do
+  tokens = use(:host)
+  time.call(:host) { |n| P.time_rebuild_shortcut_map(menu, n) }
+  time.call(:floor_host) { |n| P.time_rebuild_floor(menu, n, tokens) }
+end
+fallback_words = tokens_of(english)
+rounds.times do
+  use(:single)
+  time.call(:one_pass) { |n| P.time_rebuild_shortcut_map(menu, n) }
+  # The same entries in the kit's copy with a key of its own.
   tokens = use(:single, lookup: :key)
   time.call(:fallback) { |n| P.time_rebuild_shortcut_map(menu, n) }
   time.call(:floor_fallback) { |n| P.time_rebuild_floor(menu, n, tokens) }
@@ -142,7 +155,7 @@ def ratio_of(times, a, b)
 end
 ratio = ratio_of(times, :single, :floor_single)
 host_ratio = ratio_of(times, :host, :floor_host)
-fallback_ratio = ratio_of(times, :fallback, :single)
+fallback_ratio = ratio_of(times, :fallback, :one_pass)
 fallback_floor = median(times[:fallback].each_index.map do |i|
   times[:fallback][i] / (times[:floor_fallback][i] + times[:questions][i])
 end)

@@ -94,7 +94,7 @@ class TextIndex {
     uint32_t length;
     uint32_t hash;
   };
-  // Two slots to a 64-byte cache line.
+  // Kept to 32 bytes: a probe that goes on to the next slots reads few cache lines.
   static_assert(sizeof(Slot) == 32, "a slot is 32 bytes");
 
   struct Key {
