@@ -23,7 +23,6 @@
 //   object) may have an == of its own: on meeting one, the pass gives up and the
 //   dictionary is asked after all.
 #include "core/host_api.h"
-#include "core/host_generation.h"
 #include "input/shortcut_rebuild.h"
 
 namespace zv {
@@ -149,26 +148,10 @@ const TokenEffect& effect_of_token(Rebuild& r, uint32_t t) {
     if (!r.in_one_pass) effect = effect_by_asking(r, t);
     else if (r.tokens[t].answered) effect = effect_of_value(rb_ary_entry(r.token_values, t), r.text);
     else effect = effect_of_own_text(r, t);
-    // Indexed again: Ruby code run by the question may have started a rebuild of its
-    // own, which leaves this one's record as it was.
     r.tokens[t].effect = effect;
     r.tokens[t].known = true;
   }
   return r.tokens[t].effect;
-}
-
-VALUE resolve_tokens(VALUE data) {
-  Rebuild& r = *reinterpret_cast<Rebuild*>(data);
-  r.reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
-  r.in_one_pass = answer_in_one_pass(r);
-  // In list order, so that a later shortcut for the same keys wins.
-  for (const Shortcut& shortcut : r.list) {
-    if (!r.steps[shortcut.target].found) continue;
-    ShortcutKey key;
-    for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) apply(effect_of_token(r, r.token_list[i]), key);
-    store_shortcut(key, r.steps[shortcut.target].value);
-  }
-  return Qnil;
 }
 
 }  // namespace zv

@@ -17,11 +17,31 @@
 // Ruby exception (which leaves by longjmp) leaks nothing.
 #include "input/shortcut_map.h"
 
+#include "core/host_api.h"
+#include "core/host_generation.h"
 #include "core/protected_call.h"
 #include "host/host_state.h"
 #include "input/shortcut_rebuild.h"
 
 namespace zv {
+namespace {
+
+// Step 3: the tokens' effects, each worked out once, and the shortcuts stored in list
+// order, so that a later shortcut for the same keys wins.
+VALUE resolve_tokens(VALUE data) {
+  Rebuild& r = *reinterpret_cast<Rebuild*>(data);
+  r.reverse = reverse_lookup_uses_key(host_version) ? host_api.id_key : host_api.id_index;
+  r.in_one_pass = answer_in_one_pass(r);
+  for (const Shortcut& shortcut : r.list) {
+    if (!r.steps[shortcut.target].found) continue;
+    ShortcutKey key;
+    for (size_t i = shortcut.first_token; i < shortcut.end_token; ++i) apply(effect_of_token(r, r.token_list[i]), key);
+    store_shortcut(key, r.steps[shortcut.target].value);
+  }
+  return Qnil;
+}
+
+}  // namespace
 
 void rebuild_shortcut_map() {
   clear_shortcuts();

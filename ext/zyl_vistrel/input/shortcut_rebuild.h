@@ -84,10 +84,7 @@ VALUE token_string(const Rebuild& r, size_t token);
 // Step 2: which paths the menu has, with their commands; which tokens are needed.
 void find_paths(Rebuild& r, HMENU menu);
 
-// Step 3 (Ruby, protected): each needed token's effect, and the shortcuts stored.
-VALUE resolve_tokens(VALUE rebuild);
-
-// Of step 3: the one pass over a plain Hash, when it answers as the dictionary's own
+// Of step 3 (Ruby, protected, shortcut_map.cpp): the one pass over a plain Hash, when it answers as the dictionary's own
 // reverse lookup would (reverse_lookup.cpp); the effect of a token, worked out once.
 bool answer_in_one_pass(Rebuild& r);
 const TokenEffect& effect_of_token(Rebuild& r, uint32_t token);
