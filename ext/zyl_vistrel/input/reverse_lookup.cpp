@@ -7,10 +7,11 @@
 // a rebuild does not try to follow a dictionary that does.
 //
 // A plain Hash is not asked at all: one pass over its entries answers every needed
-// token, with the answers Hash#key gives (Hash#index on Rubies that have it is the same
-// method). Hash#key(text) gives the first key, in insertion order, whose value v has
-// v == text true, and nil when there is none (never the default). The pass finds the
-// same key for each token when
+// token, with the answers Hash#key gives (Hash#index, on the Rubies that have it, gives
+// the same answers; 2.7's may add a deprecation warning, which the pass does not).
+// Hash#key(text) gives the first key, in insertion order, whose value v has v == text
+// true, and nil when there is none (never the default). The pass finds the same key for
+// each token when
 // - the dictionary is a Hash exactly (no singleton class, no subclass) and its class
 //   answers the reverse lookup with Hash's own method;
 // - String#== is Ruby's own, so a String value equals a token only when it has the

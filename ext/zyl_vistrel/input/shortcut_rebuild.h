@@ -84,8 +84,10 @@ VALUE token_string(const Rebuild& r, size_t token);
 // Step 2: which paths the menu has, with their commands; which tokens are needed.
 void find_paths(Rebuild& r, HMENU menu);
 
-// Of step 3 (Ruby, protected, shortcut_map.cpp): the one pass over a plain Hash, when it answers as the dictionary's own
-// reverse lookup would (reverse_lookup.cpp); the effect of a token, worked out once.
+// Of step 3 (Ruby, protected; its driver is in shortcut_map.cpp), in reverse_lookup.cpp:
+// the one pass over a plain Hash, taken when it answers as the dictionary's own reverse
+// lookup would (false: the dictionary is to be asked); a token's effect, worked out
+// once per rebuild.
 bool answer_in_one_pass(Rebuild& r);
 const TokenEffect& effect_of_token(Rebuild& r, uint32_t token);
 
