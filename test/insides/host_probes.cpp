@@ -65,28 +65,6 @@ VALUE probe_ensure_viewport(VALUE) {
   return zv::from_handle(zv::host.viewport);
 }
 
-VALUE probe_collect_menu_paths(VALUE, VALUE menu) {
-  HMENU handle = zv::to_menu_handle(menu);
-  zv::MenuPathMap paths;
-  zv::collect_menu_paths(handle, std::wstring_view(), paths);
-  // Copy the paths into Ruby values only once the map is gone (a raising conversion
-  // would skip its destructor): first into a Ruby Array of UTF-16 strings.
-  VALUE pairs = rb_ary_new();
-  for (const auto& entry : paths) {
-    rb_ary_push(pairs, rb_ary_new3(2, rb_str_new(reinterpret_cast<const char*>(entry.first.c_str()),
-                                                 static_cast<long>((entry.first.size() + 1) * 2)),
-                                   rb_ull2inum(entry.second)));
-  }
-  paths.clear();
-  VALUE result = rb_hash_new();
-  for (long i = 0; i < RARRAY_LEN(pairs); ++i) {
-    VALUE pair = rb_ary_entry(pairs, i);
-    VALUE wide = rb_ary_entry(pair, 0);
-    rb_hash_aset(result, zv::to_ruby_string(wide_ptr(wide)), rb_ary_entry(pair, 1));
-  }
-  return result;
-}
-
 // Rebuilds the map from the current host (its shortcuts and dictionary) with `menu` as
 // the menu bar found at start-up; returns [[ctrl, alt, shift, vk, command], ...].
 VALUE probe_rebuild_shortcut_map(VALUE, VALUE menu) {
@@ -122,11 +100,23 @@ VALUE probe_time_rebuild_shortcut_map(VALUE, VALUE menu, VALUE repeats) {
   return rb_float_new(seconds_since(start));
 }
 
-// Reads what a one-pass lookup must read of every value: its class and, for a String, its
-// length.
-int touch_entry(VALUE, VALUE value, VALUE sink) {
-  long& seen = *reinterpret_cast<long*>(sink);
-  if (!SPECIAL_CONST_P(value) && RBASIC(value)->klass == rb_cString) seen += RSTRING_LEN(value);
+// What a one-pass lookup must read of every value: its class and, for a String, its
+// length; and for a String of some token's length, its bytes compared with a token's
+// (the tokens are given, one of each length: however a lookup tells the tokens of a
+// length apart, it compares such a value's bytes with one of them at least).
+struct FloorPass {
+  long seen = 0;
+  VALUE token_of_length[64] = {};  // 0: no token of that length
+  VALUE long_token = 0;            // one of 64 bytes or more, or 0
+};
+
+int touch_entry(VALUE, VALUE value, VALUE data) {
+  FloorPass& pass = *reinterpret_cast<FloorPass*>(data);
+  if (SPECIAL_CONST_P(value) || RBASIC(value)->klass != rb_cString) return ST_CONTINUE;
+  long n = RSTRING_LEN(value);
+  VALUE token = n < 64 ? pass.token_of_length[n] : pass.long_token;
+  if (token != 0 && RSTRING_LEN(token) == n) pass.seen += memcmp(RSTRING_PTR(value), RSTRING_PTR(token), n) == 0;
+  else pass.seen += n;
   return ST_CONTINUE;
 }
 
@@ -165,11 +155,22 @@ unsigned long read_every_text(VALUE list) {
 // Seconds for `repeats` rounds of what any rebuild has to do however it goes about it:
 // the window system's answers for every item of the menu bar, each text read once; the
 // host's calls (Sketchup.get_shortcuts and its string table) and each shortcut's text
-// read once; and one pass over the dictionary reading each value's class and length.
-VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
+// read once; and one pass over the dictionary reading each value's class and length,
+// and comparing the bytes of each value of a token's length (`tokens`: the distinct
+// tokens of the key texts, handed over found).
+VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats, VALUE tokens) {
   zv::init_host_cache();
   HMENU handle = static_cast<HMENU>(zv::to_raw_handle(menu));
   long n = NUM2LONG(repeats);
+  Check_Type(tokens, T_ARRAY);
+  FloorPass pass;
+  for (long i = 0; i < RARRAY_LEN(tokens); ++i) {
+    VALUE token = rb_ary_entry(tokens, i);
+    StringValue(token);
+    long length = RSTRING_LEN(token);
+    VALUE& place = length < 64 ? pass.token_of_length[length] : pass.long_token;
+    if (place == 0) place = token;
+  }
   long seen = 0;
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
@@ -180,9 +181,11 @@ VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
     seen += static_cast<long>(read_every_text(list));
     VALUE dictionary = zv::host_string_table();
     Check_Type(dictionary, T_HASH);
-    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&seen));
+    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&pass));
   }
   double seconds = seconds_since(start);
+  seen += pass.seen;
+  RB_GC_GUARD(tokens);
   // What was read goes into the result, so the pass cannot be optimised away.
   return rb_float_new(seconds + static_cast<double>(seen) * 0.0);
 }
@@ -254,13 +257,12 @@ void define_host_probes(VALUE m) {
   rb_define_module_function(m, "pending_timer_count", RUBY_METHOD_FUNC(probe_pending_timer_count), 0);
   rb_define_module_function(m, "time_rebuild_shortcut_map",
                             RUBY_METHOD_FUNC(probe_time_rebuild_shortcut_map), 2);
-  rb_define_module_function(m, "time_rebuild_floor", RUBY_METHOD_FUNC(probe_time_rebuild_floor), 2);
+  rb_define_module_function(m, "time_rebuild_floor", RUBY_METHOD_FUNC(probe_time_rebuild_floor), 3);
   rb_define_module_function(m, "time_dictionary_lookups",
                             RUBY_METHOD_FUNC(probe_time_dictionary_lookups), 3);
   rb_define_module_function(m, "discover_host_windows", RUBY_METHOD_FUNC(probe_discover_host_windows), 0);
   rb_define_module_function(m, "is_container_filled", RUBY_METHOD_FUNC(probe_is_container_filled), 1);
   rb_define_module_function(m, "ensure_viewport", RUBY_METHOD_FUNC(probe_ensure_viewport), 0);
-  rb_define_module_function(m, "collect_menu_paths", RUBY_METHOD_FUNC(probe_collect_menu_paths), 1);
   rb_define_module_function(m, "rebuild_shortcut_map", RUBY_METHOD_FUNC(probe_rebuild_shortcut_map), 1);
 }
 
