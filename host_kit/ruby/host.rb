@@ -62,10 +62,12 @@ module HostSim
     # strings:                LanguageHandler#@strings, English text => translation; an
     #                         Exception is raised by LanguageHandler.new
     strings_without: [],      # English texts left out of the locale's strings
-    lookup: nil,              # reverse lookup on @strings: :index, :key or :both, or
-                              # :plain (a plain Hash, its own Hash#key untouched);
-                              # nil: :index up to generation 13, :key after
-    lookup_error: nil,        # an Exception that the reverse lookup raises
+    lookup: nil,              # the shape of @strings: :plain (a plain Hash, as the
+                              # host's), or a Hash extended with a reverse lookup of the
+                              # kit's: :index, :key or :both; nil: :index up to
+                              # generation 13 (see Generations.lookup), :plain after
+    lookup_error: nil,        # an Exception that the reverse lookup raises (with
+                              # lookup: :index, :key or :both; a plain Hash raises none)
     pages: [],                # the active model's scene page names, one tab each
     page_errors: {},          # page calls that raise: {active_model:, pages:, :[] => Exception}
     without: [],              # host constants left undefined: :color, :language_handler
@@ -338,6 +340,12 @@ module HostSim
       raise ArgumentError, "unknown lookup #{lookup.inspect}" unless lookup.nil? || LOOKUPS.include?(lookup)
     end
 
+    # A lookup error needs a lookup of the kit's to raise it: the host's plain Hash has none.
+    def check_lookup_error(config)
+      return unless config[:lookup_error] && config[:lookup] == :plain
+      raise ArgumentError, "lookup_error: needs lookup: :index, :key or :both (a plain Hash raises nothing)"
+    end
+
     def resolve(options)
       config = DEFAULTS.merge(Locales.defaults(options.fetch(:locale, DEFAULTS[:locale]))).merge(options)
       left_out = config[:strings_without]
@@ -345,6 +353,7 @@ module HostSim
         config[:strings] = config[:strings].dup.delete_if { |text, _| left_out.include?(text) }
       end
       config[:lookup] ||= Generations.lookup(config[:generation] || version_number(config[:version]))
+      check_lookup_error(config)
       config
     end
 
