@@ -124,13 +124,24 @@ module HostSim
 
   # UI.menu, on the host's UI module.
   module UiApi
-    # The top-level menu of the menu bar with this text ("Extensions").
-    # @param name [String] the menu's shown text
-    # @return [PluginMenu, nil] nil when the menu bar has none of that text
+    # The names UI.menu takes, in a host of any language: the English names of the menu
+    # bar's menus, "Plugins" being the older name of "Extensions".
+    MENU_NAMES = %w[File Edit View Camera Draw Tools Window Extensions Plugins Help].freeze
+
+    # A top-level menu of the menu bar by its English name ("Extensions"), in a host of
+    # any language: a German host gives its "Erweiterungen" for "Extensions".
+    #
+    # What the host answers for any other name (a translated name, a name of no menu)
+    # is not known here: the kit raises {NotFaked} for it, and for a name whose menu the
+    # kit's menu bar lacks (a host started with a `menu:` of its own, or with none).
+    # @param name [String] the menu's English name
+    # @return [PluginMenu]
+    # @raise [NotFaked] for a name the kit cannot answer as the host does
     def menu(name)
-      bar = HostSim.menu_bar
-      position = bar && HostSim.menu_items(bar).index { |item| item.is_a?(Array) && HostSim.shown_text(item[0]) == name }
-      position && PluginMenu.new(HostSim.sub_menu(bar, position), name)
+      english = name == "Plugins" ? "Extensions" : name
+      position = MENU_NAMES.include?(name) && HostSim.top_menu_position(english)
+      raise NotFaked, "UI.menu(#{name.inspect})" unless position
+      PluginMenu.new(HostSim.sub_menu(HostSim.menu_bar, position), HostSim.top_menu_text(position))
     end
   end
 
@@ -155,6 +166,25 @@ module HostSim
       folder = File.expand_path(folder)
       $LOAD_PATH.push(folder) unless $LOAD_PATH.include?(folder)
       Dir.glob(File.join(folder, "*.rb")).sort.each { |file| require file }
+    end
+
+    # The position on the menu bar of the top-level menu of an English name: its own text
+    # in the host's language (the locale's string table), or the English one.
+    # @param english [String] "Extensions", "Tools", ...
+    # @return [Integer, nil] nil when the menu bar has no such menu
+    # @api private
+    def top_menu_position(english)
+      return nil unless menu_bar
+      names = [english, Locales.defaults(config[:locale])[:strings][english]].compact
+      menu_items(menu_bar).index { |item| item.is_a?(Array) && names.include?(shown_text(item[0])) }
+    end
+
+    # The shown text of a top-level menu.
+    # @param position [Integer]
+    # @return [String]
+    # @api private
+    def top_menu_text(position)
+      shown_text(menu_items(menu_bar)[position][0])
     end
 
     # The command id of a menu item of the menu bar by its path of shown texts
