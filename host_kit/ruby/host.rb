@@ -12,6 +12,7 @@ require "host_extensions"
 require "host_table"
 require "host_not_faked"
 require "host_install"
+require "host_accelerators"
 require "host_input"
 require "host_screen"
 

@@ -28,6 +28,10 @@ module HostSim
     KEY_LPARAM_WAS_DOWN = 1 << 30
     # @see KEY_LPARAM_WAS_DOWN
     KEY_LPARAM_UP = 1 << 31
+    # Bit 29 of a system key message's lParam: Alt is held.
+    KEY_LPARAM_ALT = 1 << 29
+    # The high word of a WM_COMMAND's wParam that an accelerator sends.
+    ACCELERATOR_COMMAND = 1 << 16
 
     # The messages of the right mouse button, and its bit in a mouse message's wParam.
     WM_RBUTTONDOWN = 0x0204
@@ -69,12 +73,14 @@ module HostSim
       end
 
       # The lParam of a key message: a repeat count of one, with bit 30 when the key was
-      # down before (a repeat, or the key going up) and bit 31 when it goes up.
+      # down before (a repeat, or the key going up), bit 31 when it goes up and bit 29
+      # for a system key message (Alt held).
       # @param repeat [Boolean] the key is held and repeats
       # @param up [Boolean] the key goes up
+      # @param alt [Boolean] a system key message: Alt is held
       # @return [Integer]
-      def key_lparam(repeat: false, up: false)
-        1 | (repeat || up ? KEY_LPARAM_WAS_DOWN : 0) | (up ? KEY_LPARAM_UP : 0)
+      def key_lparam(repeat: false, up: false, alt: false)
+        1 | (repeat || up ? KEY_LPARAM_WAS_DOWN : 0) | (up ? KEY_LPARAM_UP : 0) | (alt ? KEY_LPARAM_ALT : 0)
       end
 
       # The virtual-key code and the modifiers of a key text as the host's shortcut
@@ -96,15 +102,22 @@ module HostSim
 
       # Presses a key and lets it go in a window (by default the 3D view), with the
       # modifiers held around it, the way a user types it: each modifier goes down,
-      # then the key goes down and up, then the modifiers go up, each a WM_KEYDOWN or
-      # WM_KEYUP, with the keyboard state of the thread set to match. Then the message
-      # loop runs for `pump` milliseconds.
+      # then the key goes down and up, then the modifiers go up ({key_down}, {key_up}),
+      # with the keyboard state of the thread set to match. Then the message loop runs
+      # for `pump` milliseconds.
       #
-      # Alt combinations come as WM_KEYDOWN and WM_KEYUP too, with Alt held in the
-      # keyboard state. (Windows sends them as WM_SYSKEYDOWN and WM_SYSKEYUP, whose
-      # default handling starts the menu bar's modal keyboard mode; in a test process
-      # that mode would wait for keys nobody presses.) F10, which starts that mode from
-      # any key message, is refused.
+      # While the main window shows its menu bar, a key that the host's shortcut list
+      # gives a menu item runs that item as it goes down, as the host's accelerators
+      # do: the main frame gets the item's command and the window does not get the key
+      # going down (it gets it going up).
+      #
+      # Keys pressed while Alt is held (and Ctrl is not) come as system keys
+      # (WM_SYSKEYDOWN, WM_SYSKEYUP), as Windows sends them: the library raises no key
+      # event for them. Alt going up after such a key is a WM_KEYUP, as in Windows.
+      # Windows would also turn an Alt letter that no shortcut takes into a menu's
+      # access key (WM_SYSCHAR), and Alt pressed and let go alone, or F10, into the
+      # menu bar's modal keyboard mode; the kit sends no WM_SYSCHAR, and refuses F10
+      # and Alt alone (that mode would wait for keys nobody presses).
       # @example
       #   HostSim::Input.press_key("Ctrl+C")
       #   HostSim::Input.press_key("S", ctrl: true, shift: true)
@@ -118,7 +131,7 @@ module HostSim
       #   host's 3D view)
       # @param pump [Integer] milliseconds of the message loop afterwards
       # @return [Integer] the key's virtual-key code
-      # @raise [ArgumentError] for a key text it does not know, and for F10
+      # @raise [ArgumentError] for a key text it does not know, for F10 and for Alt alone
       # @raise [RuntimeError] when the host has no 3D view and no window is given
       def press_key(key, ctrl: false, shift: false, alt: false, window: nil, pump: PUMP)
         vk, held = key_code(key)
@@ -127,6 +140,7 @@ module HostSim
         held |= [VK_SHIFT] if shift
         held |= [VK_MENU] if alt
         held = [VK_CONTROL, VK_SHIFT, VK_MENU] & held
+        check_alt_alone if vk == VK_MENU && (held - [VK_MENU]).empty?
         window ||= target_view
         held.each { |m| key_down(m, window: window) }
         key_down(vk, window: window)
@@ -137,7 +151,11 @@ module HostSim
       end
 
       # One key goes down in a window (by default the 3D view) and stays down until
-      # {key_up}: the keyboard state says so, and the window gets the key message.
+      # {key_up}: the keyboard state says so, and the window gets the key message
+      # (WM_KEYDOWN, or WM_SYSKEYDOWN while Alt is held without Ctrl). While the main
+      # window shows its menu bar, a key that the host's shortcut list gives a menu item
+      # runs the item instead, as {press_key} says, when the window is the main window
+      # or one inside it.
       # @param key [String, Integer] a key's name ("A", "F11", "Ctrl") or virtual-key code
       # @param window [Integer, nil] the window with the keyboard focus (nil: the 3D view)
       # @return [Integer] the key's virtual-key code
@@ -147,22 +165,38 @@ module HostSim
         window ||= target_view
         repeat = held.include?(vk)
         HostSim.set_key_down(vk, true)
-        held << vk unless repeat
-        HostSim.send_message(window, WM_KEYDOWN, vk, key_lparam(repeat: repeat))
+        unless repeat
+          held << vk
+          @alt_alone = vk == VK_MENU
+        end
+        command = accelerator(vk, window)
+        if command
+          HostSim.send_message(HostSim.main_window, WM_COMMAND, ACCELERATOR_COMMAND | command, 0)
+        else
+          system = system_key?
+          HostSim.send_message(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, key_lparam(repeat: repeat, alt: system))
+        end
         vk
       end
 
-      # A key held with {key_down} goes up in a window (by default the 3D view).
+      # A key held with {key_down} goes up in a window (by default the 3D view): a
+      # WM_KEYUP, or a WM_SYSKEYUP while Alt stays held without Ctrl.
       # @param key [String, Integer] a key's name or virtual-key code
       # @param window [Integer, nil] the window with the keyboard focus (nil: the 3D view)
       # @return [Integer] the key's virtual-key code
-      # @raise [ArgumentError] for more than one key, and for F10
+      # @raise [ArgumentError] for more than one key, for F10, and for Alt going up when
+      #   no other key went down since it went down (the keyboard state lets it go; no
+      #   message is sent)
       def key_up(key, window: nil)
         vk = check_key(single_key(key))
         window ||= target_view
+        alone = vk == VK_MENU && @alt_alone && !held.include?(VK_CONTROL)
         HostSim.set_key_down(vk, false)
         held.delete(vk)
-        HostSim.send_message(window, WM_KEYUP, vk, key_lparam(up: true))
+        @alt_alone = false if vk == VK_MENU
+        check_alt_alone if alone
+        system = system_key?
+        HostSim.send_message(window, system ? WM_SYSKEYUP : WM_KEYUP, vk, key_lparam(up: true, alt: system))
         vk
       end
 
@@ -172,6 +206,7 @@ module HostSim
       def release_keys
         held.each { |vk| HostSim.set_key_down(vk, false) }
         held.clear
+        @alt_alone = false
       end
 
       # Moves the mouse to a point of a window's client area (by default the 3D view's).
@@ -308,6 +343,34 @@ module HostSim
 
       def held
         @held ||= []
+      end
+
+      # Alt held without Ctrl: Windows sends system key messages.
+      def system_key?
+        held.include?(VK_MENU) && !held.include?(VK_CONTROL)
+      end
+
+      # The command the host's accelerators give a key going down now, or nil.
+      def accelerator(vk, window)
+        return nil if MODIFIERS.value?(vk)
+        main = HostSim.main_window
+        return nil unless main && HostSim.get_menu(main) && inside?(window, main)
+        HostSim.accelerator_command(vk, held - [vk])
+      end
+
+      # Whether a window is the main window or a child window inside it.
+      def inside?(window, main)
+        while window
+          return true if window == main
+          return false if HostSim.window_style(window, GWL_STYLE) & WS_CHILD == 0
+          window = HostSim.parent(window)
+        end
+        false
+      end
+
+      def check_alt_alone
+        raise ArgumentError, "Alt pressed and let go alone starts the menu bar's keyboard mode, which the " \
+                             "host kit does not simulate (it would wait for keys nobody presses)"
       end
 
       def single_key(key)
