@@ -9,6 +9,7 @@ require "host_locales"
 require "host_generations"
 require "host_ruby_api"
 require "host_extensions"
+require "host_ui_api"
 require "host_table"
 require "host_not_faked"
 require "host_install"
@@ -88,7 +89,10 @@ module HostSim
                               # visible:, class_name:} (HostSim.create_dialog)
     trays: [],                # trays at start: each {dock: :right} (docked) or
                               # {floating: true}, with visible: and content: :tabs/:dialog
-    floating_toolbars: 0,     # floating toolbars at start: a count, or [visible, ...]
+    floating_toolbars: 0,     # floating toolbars at start: a count, or [visible, ...];
+                              # captions "Toolbar 1", "Toolbar 2", ...
+    defaults: {},             # what Sketchup.read_default finds at start:
+                              # {section => {key => value}}
   }.freeze
   # Hosts whose tests bring the main window to the top of the Z order (HWND_TOP: full
   # screen, set_size) and then read its extended style go without the palette. While
@@ -152,6 +156,8 @@ module HostSim
       @window_classes = Generations.classes(@generation).merge(@config[:classes])
       define_ruby_api
       define_extension_api
+      define_ui_api
+      @model = nil
       @windows = {}
       build_windows if @config[:main_window]
       @main_window = @windows[:main_window]
@@ -180,6 +186,7 @@ module HostSim
       check_options(options)
       @options = @options.merge(options)
       @config = resolve(@options)
+      @model = nil if options.key?(:pages) # a model of the new pages
       define_ruby_api
     end
 
@@ -293,6 +300,13 @@ module HostSim
       table
     end
 
+    # The active model of this host start (Sketchup.active_model).
+    # @return [Model]
+    # @api private
+    def model
+      @model ||= Model.new(@config[:pages])
+    end
+
     # Raises the configured lookup error.
     # @return [void]
     # @api private
@@ -330,7 +344,7 @@ module HostSim
         else create_docked_tray(**tray)
         end
       end
-      floating.each { |visible| create_floating_toolbar(visible: visible) }
+      floating.each.with_index(1) { |visible, n| create_floating_toolbar(visible: visible, caption: "Toolbar #{n}") }
       lay_out(@main_window)
     end
 

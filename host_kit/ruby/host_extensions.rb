@@ -95,15 +95,36 @@ module HostSim
       @path = path
     end
 
-    # Adds an item whose block runs when the user picks it.
-    # @param text [String] the item's text
+    # Adds an item whose block runs when the user picks it: a text and a block, or a
+    # UI::Command (its menu text, block and validation proc).
+    # @param text [String, UI::Command] the item's text, or a command
     # @yield when the item is picked
     # @return [Integer] the item's command id
-    # @raise [ArgumentError] without a block
+    # @raise [ArgumentError] without a block or a command
     def add_item(text, &block)
+      if text.is_a?(Command)
+        command = text
+        text = command.menu_text
+        block = command.block
+      end
       raise ArgumentError, "a menu item needs a block" unless block
       id = HostSim.next_plugin_command(block, "#{@path}/#{HostSim.shown_text(text)}")
       HostSim.append_plugin_item(@handle, text, id)
+      HostSim.set_menu_validation(id, command.validation) if command&.validation
+      id
+    end
+
+    # Sets the proc the host asks, as it shows the menu, whether an item is enabled,
+    # grayed or checked (MF_ENABLED, MF_GRAYED, MF_DISABLED, MF_CHECKED, or'ed): the kit
+    # asks it as {Input.click_menu_item} opens the menu, and as a shortcut of the item
+    # goes down; a grayed or disabled item runs neither way.
+    # @param id [Integer] the item's command id (what add_item returned)
+    # @yieldreturn [Integer]
+    # @return [Integer] the id
+    # @raise [ArgumentError] without a block
+    def set_validation_proc(id, &block)
+      raise ArgumentError, "a validation proc needs a block" unless block
+      HostSim.set_menu_validation(id, block)
       id
     end
 
@@ -260,7 +281,37 @@ module HostSim
       @plugin_item_errors ||= []
     end
 
+    # Gives an item its validation proc.
+    # @api private
+    def set_menu_validation(id, block)
+      menu_validations[id] = block
+    end
+
+    # What an item's validation proc answers now (MF_ENABLED without one). An error of
+    # the proc goes to $stderr and counts as enabled.
+    # @param id [Integer] the item's command id
+    # @return [Integer]
+    def menu_item_flags(id)
+      proc = menu_validations[id]
+      return 0 unless proc
+      Integer(proc.call)
+    rescue Exception => e # rubocop:disable Lint/RescueException
+      $stderr.puts "Error in validation proc of menu command #{id}: #{e.class}: #{e.message}", e.backtrace
+      0
+    end
+
+    # Whether an item can be picked now: its validation proc grays or disables it not.
+    # @param id [Integer]
+    # @return [Boolean]
+    def menu_item_enabled?(id)
+      menu_item_flags(id) & 0x3 == 0
+    end
+
     private
+
+    def menu_validations
+      @menu_validations ||= {}
+    end
 
     def plugin_commands
       @plugin_commands ||= {}
@@ -274,6 +325,7 @@ module HostSim
       @extensions = []
       @loaded_files = []
       @plugin_commands = {}
+      @menu_validations = {}
       @plugin_item_paths = {}
       @clicked_menu_items = []
       @plugin_items_run = []

@@ -326,16 +326,19 @@ module HostSim
       # @param path [String] the menu texts from the top level down, without their "&"
       #   markers and shortcut texts, joined by "/"
       # @return [Integer] the item's command id
+      # @param pump [Integer] milliseconds of the message loop afterwards
       # @raise [RuntimeError] when the main window shows no menu bar (full screen without
-      #   it, for one): a user cannot click it
+      #   it, for one), or the item's validation proc grays it: a user cannot click it
       # @raise [ArgumentError] for a path the menu bar does not have
-      def click_menu_item(path)
+      def click_menu_item(path, pump: PUMP)
         main = target_main
         raise "the main window shows no menu bar: a user cannot click #{path}" if HostSim.get_menu(main).nil?
         id = HostSim.menu_item_command(path)
         raise ArgumentError, "the menu bar has no item #{path}" unless id
+        raise "#{path} is grayed: a user cannot click it" unless HostSim.menu_item_enabled?(id)
         HostSim.clicked_menu_items << path
         HostSim.send_message(main, WM_COMMAND, id, 0)
+        HostSim.pump(pump) if pump.positive?
         id
       end
 
@@ -355,7 +358,8 @@ module HostSim
         return nil if MODIFIERS.value?(vk)
         main = HostSim.main_window
         return nil unless main && HostSim.get_menu(main) && inside?(window, main)
-        HostSim.accelerator_command(vk, held - [vk])
+        command = HostSim.accelerator_command(vk, held - [vk])
+        command && HostSim.menu_item_enabled?(command) ? command : nil
       end
 
       # Whether a window is the main window or a child window inside it.

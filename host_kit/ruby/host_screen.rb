@@ -172,6 +172,13 @@ module HostSim
         HostSim.plugin_item_errors.dup
       end
 
+      # The message boxes UI.messagebox showed since the host started (or since
+      # {forget}): [message, type, title] each.
+      # @return [Array<Array(String, Integer, String)>]
+      def message_boxes
+        HostSim.message_boxes.dup
+      end
+
       # Everything above at once, for comparing the host before and after.
       # @return [Hash{Symbol => Object}] :full_screen, the {bars}' entries,
       #   :main_window_rect, :main_window_state, :view_rect, :view_border, :selected_scene
@@ -190,6 +197,7 @@ module HostSim
         HostSim.clicked_menu_items.clear
         HostSim.plugin_items_run.clear
         HostSim.plugin_item_errors.clear
+        HostSim.message_boxes.clear
         nil
       end
 
