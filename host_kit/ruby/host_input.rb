@@ -45,6 +45,15 @@ module HostSim
     WMSZ_BOTTOMRIGHT = 8
     # The key that starts the menu bar's keyboard mode (refused).
     VK_F10 = 0x79
+    # The messages of a double click's second press, of a character typed and of the
+    # mouse wheel, and the wheel's step.
+    WM_LBUTTONDBLCLK = 0x0203
+    # @see WM_LBUTTONDBLCLK
+    WM_CHAR = 0x0102
+    # @see WM_LBUTTONDBLCLK
+    WM_MOUSEWHEEL = 0x020A
+    # @see WM_LBUTTONDBLCLK
+    WHEEL_DELTA = 120
 
     # The modifier keys by the names the host's shortcut texts use (English and German),
     # in the order a user presses them.
@@ -251,23 +260,135 @@ module HostSim
         nil
       end
 
-      # Resizes the main window as a user does by dragging its bottom right corner: the
-      # frame hears the drag begin (WM_ENTERSIZEMOVE), the new rectangle (WM_SIZING),
-      # gets its new size and hears the drag end (WM_EXITSIZEMOVE). Its top left corner
-      # stays where it is.
+      # Resizes the main window as a user does by dragging its bottom right corner
+      # ({resize_window}).
       # @param width [Integer] the frame's new width, in pixels
       # @param height [Integer] the frame's new height, in pixels
       # @param pump [Integer] milliseconds of the message loop afterwards
       # @return [Array(Integer, Integer, Integer, Integer)] the frame's rectangle after it
       def resize_main_window(width, height, pump: PUMP)
-        main = target_main
-        left, top, = HostSim.window_rect(main)
-        HostSim.send_message(main, WM_ENTERSIZEMOVE, 0, 0)
-        HostSim.send_rect_message(main, WM_SIZING, WMSZ_BOTTOMRIGHT, [left, top, left + width, top + height])
-        HostSim.move_window(main, left, top, width, height)
-        HostSim.send_message(main, WM_EXITSIZEMOVE, 0, 0)
+        resize_window(target_main, width, height, pump: pump)
+      end
+
+      # Resizes a top-level window (a dialog, a floating toolbar, the main window) as a
+      # user does by dragging its bottom right corner: the window hears the drag begin
+      # (WM_ENTERSIZEMOVE), the new rectangle (WM_SIZING), gets its new size and hears
+      # the drag end (WM_EXITSIZEMOVE). Its top left corner stays where it is.
+      # @param window [Integer]
+      # @param width [Integer] the new width, in pixels
+      # @param height [Integer] the new height, in pixels
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [Array(Integer, Integer, Integer, Integer)] its rectangle after it
+      def resize_window(window, width, height, pump: PUMP)
+        left, top, = HostSim.window_rect(window)
+        HostSim.send_message(window, WM_ENTERSIZEMOVE, 0, 0)
+        HostSim.send_rect_message(window, WM_SIZING, WMSZ_BOTTOMRIGHT, [left, top, left + width, top + height])
+        HostSim.move_window(window, left, top, width, height)
+        HostSim.send_message(window, WM_EXITSIZEMOVE, 0, 0)
         HostSim.pump(pump) if pump.positive?
-        HostSim.window_rect(main)
+        HostSim.window_rect(window)
+      end
+
+      # Runs the block with a window (a dialog, say) as the one that has the keyboard
+      # focus and the mouse: keys, typing, clicks and the wheel without a `window:` of
+      # their own go to it instead of the 3D view. The window gets the focus
+      # (SetFocus), which goes back afterwards.
+      # @example
+      #   dialog = HostSim::Screen.window_with_caption("Focus Settings")
+      #   HostSim::Input.within(dialog) { HostSim::Input.press_key("Escape") }
+      # @param window [Integer]
+      # @yield
+      # @return [Object] the block's result
+      def within(window)
+        raise ArgumentError, "no window #{window.inspect}" unless window.is_a?(Integer) && HostSim.window?(window)
+        before = @focus
+        @focus = window
+        previous = HostSim.focus(window)
+        begin
+          yield
+        ensure
+          @focus = before
+          HostSim.focus(previous) if previous && HostSim.window?(previous)
+        end
+      end
+
+      # Types a text into a window (by default the one of {within}, else the 3D view):
+      # for each character a key goes down, the window gets the character (WM_CHAR) and
+      # the key goes up. Characters of no key of their own come as the character alone.
+      # @param text [String]
+      # @param window [Integer, nil]
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def type_text(text, window: nil, pump: PUMP)
+        window ||= target_view
+        text.to_s.each_char do |char|
+          vk = char =~ /\A[A-Za-z0-9]\z/ ? char.upcase.ord : (char == " " ? 0x20 : nil)
+          shifted = vk && char =~ /[A-Z]/
+          key_down(VK_SHIFT, window: window) if shifted
+          key_down(vk, window: window) if vk
+          char.encode("UTF-16LE").unpack("v*").each { |unit| HostSim.send_message(window, WM_CHAR, unit, key_lparam) }
+          key_up(vk, window: window) if vk
+          key_up(VK_SHIFT, window: window) if shifted
+        end
+        HostSim.pump(pump) if pump.positive?
+        nil
+      end
+
+      # Double-clicks the left button at a point of a window's client area (by default
+      # the 3D view's), as Windows sends it: down, up, WM_LBUTTONDBLCLK, up.
+      # @param x [Integer]
+      # @param y [Integer]
+      # @param window [Integer, nil]
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def double_click(x, y, window: nil, pump: PUMP)
+        window ||= target_view
+        click(x, y, window: window, pump: 0)
+        HostSim.send_message(window, WM_LBUTTONDBLCLK, MK_LBUTTON, point(x, y))
+        HostSim.send_message(window, WM_LBUTTONUP, 0, point(x, y))
+        HostSim.pump(pump) if pump.positive?
+        nil
+      end
+
+      # Drags with the left button held from one point of a window's client area to
+      # another (by default in the 3D view): the mouse moves there, the button goes
+      # down, the mouse moves in `steps` moves to the end, the button goes up.
+      # @param from [Array(Integer, Integer)]
+      # @param to [Array(Integer, Integer)]
+      # @param steps [Integer]
+      # @param window [Integer, nil]
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def drag(from, to, steps: 4, window: nil, pump: PUMP)
+        window ||= target_view
+        x0, y0 = from
+        x1, y1 = to
+        move_mouse(x0, y0, window: window)
+        HostSim.send_message(window, WM_LBUTTONDOWN, MK_LBUTTON, point(x0, y0))
+        (1..steps).each do |i|
+          HostSim.send_message(window, WM_MOUSEMOVE, MK_LBUTTON,
+                               point(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps))
+        end
+        HostSim.send_message(window, WM_LBUTTONUP, 0, point(x1, y1))
+        HostSim.pump(pump) if pump.positive?
+        nil
+      end
+
+      # Turns the mouse wheel over a window (by default the 3D view): WM_MOUSEWHEEL with
+      # `notches` steps of 120 (positive: away from the user) at a point of its client
+      # area, which the message gives in screen coordinates.
+      # @param notches [Integer]
+      # @param x [Integer]
+      # @param y [Integer]
+      # @param window [Integer, nil]
+      # @param pump [Integer] milliseconds of the message loop afterwards
+      # @return [void]
+      def scroll(notches, x: 0, y: 0, window: nil, pump: PUMP)
+        window ||= target_view
+        left, top, = HostSim.window_rect(window)
+        HostSim.send_message(window, WM_MOUSEWHEEL, ((notches * WHEEL_DELTA) & 0xFFFF) << 16, point(left + x, top + y))
+        HostSim.pump(pump) if pump.positive?
+        nil
       end
 
       # Maximises the main window (its caption's maximise button).
@@ -399,7 +520,7 @@ module HostSim
       end
 
       def target_view
-        HostSim.view || raise("the host has no 3D view")
+        (@focus if @focus && HostSim.window?(@focus)) || HostSim.view || raise("the host has no 3D view")
       end
 
       def target_main
