@@ -256,8 +256,16 @@ module HostSim
         block.call
       rescue Exception => e
         plugin_item_errors << [path, e]
-        $stderr.puts "Error in menu command #{id}: #{e.class}: #{e.message}", e.backtrace
+        $stderr.puts "Error in menu command #{id}: #{e.class}: #{e.message}", source_backtrace(e)
       end
+    end
+
+    # An exception's backtrace with the author's paths for an installed plug-in's files.
+    # @param error [Exception]
+    # @return [Array<String>]
+    # @api private
+    def source_backtrace(error)
+      (error.backtrace || []).map { |line| source_path(line) }
     end
 
     # The paths of the menu items HostSim::Input.click_menu_item clicked.

@@ -399,7 +399,7 @@ module HostSim
         block.call
       rescue Exception => e
         timer_errors << [id, e]
-        $stderr.puts "Error in timer #{id}: #{e.class}: #{e.message}", e.backtrace
+        $stderr.puts "Error in timer #{id}: #{e.class}: #{e.message}", source_backtrace(e)
       end
     end
 
