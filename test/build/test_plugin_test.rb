@@ -227,6 +227,30 @@ class TestPluginTest < Minitest::Test
     assert_match(/the host table of test\/wrapped_test\.rb goes on below its line/, output)
   end
 
+  # Each host-table entry runs on its host's Ruby, or on a stand-in the run names;
+  # --every-ruby runs it on each; a file without a table runs on each.
+  def test_each_host_runs_on_its_own_ruby_or_a_named_stand_in
+    write(File.join(@plugin, "test", "a_test.rb"), "# host-kit-table: 17.3.116 21.1.299 24.0.553 30.0.1\n")
+    write(File.join(@plugin, "test", "b_test.rb"), "require \"host_kit_test\"\n")
+    list = lambda do |*args|
+      output = IO.popen([SCRIPT, "--list", "--ruby", "2.7,3.3", *args, @plugin], err: %i[child out], &:read)
+      assert $?.success?, output
+      output.lines.map(&:chomp)
+    end
+    assert_equal ["test/a_test.rb [17.3.116] (Ruby 2.7)", "test/a_test.rb [21.1.299] (Ruby 2.7)",
+                  "test/a_test.rb [24.0.553] (Ruby 3.3)", "test/a_test.rb [30.0.1] (Ruby 3.3)",
+                  "test/b_test.rb (Ruby 2.7)", "test/b_test.rb (Ruby 3.3)",
+                  "(host 17.3.116, whose Ruby is 2.2, runs on Ruby 2.7: 2.2 is not set up or not selected)",
+                  "(host 24.0.553, whose Ruby is 3.2, runs on Ruby 3.3: 3.2 is not set up or not selected)",
+                  "(host 30.0.1 runs on Ruby 3.3: its Ruby is not known here)"], list.call
+    every = list.call("--every-ruby")
+    assert_equal 10, every.size, every.join("\n")
+    assert_includes every, "test/a_test.rb [17.3.116] (Ruby 3.3)"
+    assert_equal ["test/a_test.rb [24.0.553] (Ruby 3.3)",
+                  "(host 24.0.553, whose Ruby is 3.2, runs on Ruby 3.3: 3.2 is not set up or not selected)"],
+                 list.call("--entry", "24.0.553")
+  end
+
   # The guide's example (host_kit/README.md, "A complete test"): its three files, as
   # the guide gives them, pass on each host of their table.
   def test_the_guides_example_passes
