@@ -251,6 +251,27 @@ class TestPluginTest < Minitest::Test
                  list.call("--entry", "24.0.553")
   end
 
+  # A file that cannot load fails each of its tests, and says so.
+  def test_a_file_that_cannot_load_fails_each_of_its_tests
+    write(File.join(@plugin, "test", "unloadable_test.rb"), <<~RUBY)
+      require "host_kit_test"
+      raise "the file breaks as it loads"
+
+      class UnloadableTest < Minitest::Test
+        def test_one; end
+        def test_two; end
+        def test_three; end
+      end
+    RUBY
+    output, ok = run_test_plugin(@plugin)
+    refute ok, output
+    assert_equal "0 passed, 3 failed", output.lines.last.chomp, output
+    assert_match(/^  test\/unloadable_test\.rb \(Ruby [\d.]+\): could not run \(exit 1\): its 3 test\(s\) count as failed$/,
+                 output)
+    assert_match(/the file breaks as it loads/, output, "its log")
+    FileUtils.rm_rf(output[/^\(logs: (.+)\)$/, 1].to_s)
+  end
+
   # The guide's example (host_kit/README.md, "A complete test"): its three files, as
   # the guide gives them, pass on each host of their table.
   def test_the_guides_example_passes
@@ -261,7 +282,7 @@ class TestPluginTest < Minitest::Test
     files.each { |name, text| write(File.join(@dir, name), text) }
     output, ok = run_test_plugin(File.join(@dir, "my_plugin"))
     assert ok, output
-    assert_equal "6 passed, 0 failed", output.lines.last.chomp, "two tests on each of three hosts:\n#{output}"
+    assert_equal "8 passed, 0 failed", output.lines.last.chomp, "two tests on each of four hosts:\n#{output}"
   end
 
   def test_a_folder_without_tests_is_refused

@@ -69,7 +69,7 @@ class FullScreenTest < Minitest::Test
     assert_full_screen
     out, err = capture_io { I.press_key("F11") }
     assert_equal "", err
-    assert_equal @windowed, S.state, "back as it was"
+    assert_same_state @windowed, S.state, "back as it was"
     assert_equal view_size_line, out.lines.last
     assert_equal [MENU_ITEM, MENU_ITEM], S.menu_items_run, "the item, then its shortcut"
     assert_equal [MENU_ITEM], S.clicked_menu_items
@@ -77,7 +77,7 @@ class FullScreenTest < Minitest::Test
     capture_io { I.click_menu_item(MENU_ITEM) }
     assert_full_screen
     capture_io { I.press_key("F11") }
-    assert_equal @windowed, S.state, "and again"
+    assert_same_state @windowed, S.state, "and again"
   end
 
   # With the menu bar gone before (another plug-in took it away) the shortcut enters
@@ -89,7 +89,7 @@ class FullScreenTest < Minitest::Test
     capture_io { I.press_key("F11") }
     assert_full_screen
     capture_io { I.press_key("F11") }
-    assert_equal before, S.state
+    assert_same_state before, S.state
     assert_equal [MENU_ITEM, MENU_ITEM], S.menu_items_run
     assert_empty S.clicked_menu_items
   end
@@ -109,13 +109,13 @@ class FullScreenTest < Minitest::Test
     assert_empty S.clicked_menu_items
 
     capture_io { I.press_key("F11") }
-    assert_equal @windowed, S.state, "and the shortcut leaves it again"
+    assert_same_state @windowed, S.state, "and the shortcut leaves it again"
     assert_equal [MENU_ITEM, MENU_ITEM], S.menu_items_run
   end
 
   def test_a_key_without_a_shortcut_changes_nothing
     capture_io { I.press_key("F9") }
-    assert_equal @windowed, S.state
+    assert_same_state @windowed, S.state
     assert_empty S.menu_items_run
     assert_empty S.commands
   end
