@@ -31,11 +31,12 @@ module HostSim
 
     private
 
-    # [keys, path] of each entry with a TAB; a list the host cannot give has none.
+    # [keys, path] of each entry with a TAB; a list the host cannot give (the
+    # `shortcuts:` option an Exception) has none.
     def shortcut_entries
       list = begin
         answer(:shortcuts)
-      rescue StandardError
+      rescue Exception # rubocop:disable Lint/RescueException
         nil
       end
       Array(list).grep(String).map { |entry| entry.split("\t", 2) }.select { |_, path| path }

@@ -219,6 +219,10 @@ class TestPluginTest < Minitest::Test
     assert ok, output
     assert_equal "2 passed, 0 failed", output.lines.last.chomp, "each test on a host of its own:\n#{output}"
     assert_match(/^test\/fresh_test\.rb test_second_hides_the_status_bar_too \(Ruby /, output)
+    listed = IO.popen([SCRIPT, "--list", "--ruby", ABI, "-n", "/second/", @plugin, "test/fresh_test.rb"],
+                      err: %i[child out], &:read)
+    assert_equal ["test/fresh_test.rb test_second_hides_the_status_bar_too (Ruby #{ABI})"], listed.lines.map(&:chomp),
+                 "-n /pattern/ picks the tests of a file with a host per test"
 
     write(File.join(@plugin, "test", "wrapped_test.rb"),
           "# host-kit-table: 12.0.3 15.3.331\n#   17.3.116\nrequire \"host_kit_test\"\n")
