@@ -59,14 +59,12 @@ HookedWindow* find_main_window(HWND) { return &host.main_window; }
 bool handle_main_window_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam) {
   HWND window = hooked.window;
   switch (message) {
-    case WM_WINDOWPOSCHANGED: {
-      // Attaching or taking away a menu changes the frame, and SetMenu says so; other
-      // moves need no question about the menu. A null structure (anyone's
-      // SendMessageW) tells nothing, so the menu is asked then.
-      const WINDOWPOS* change = reinterpret_cast<const WINDOWPOS*>(lparam);
-      if (change == nullptr || (change->flags & SWP_FRAMECHANGED)) check_menu_bar(window);
+    case WM_WINDOWPOSCHANGED:
+      // Every position change, its structure unread: SetMenu changes the frame, but a
+      // menu handle set as the window's GWLP_ID comes or goes without a frame change,
+      // and is seen at the next move. GetMenu only reads the window's own field.
+      check_menu_bar(window);
       break;
-    }
     case WM_STYLECHANGED:
       check_caption(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
       break;
