@@ -13,6 +13,10 @@
 namespace zv {
 namespace {
 
+// Whether the main window had a menu when last seen: at the start-up, then at each of
+// its position changes.
+bool menu_present = true;
+
 void raise_state(Event event, bool state) {
   VALUE argument = from_bool(state);
   dispatch_event(event, 1, &argument);
@@ -27,12 +31,12 @@ void raise_rect(Event event, const RECT& r) {
 // The state changes before the rebuild and the event, so a nested check sees it.
 void check_menu_bar(HWND window) {
   bool has_menu = GetMenu(window) != nullptr;
-  if (!has_menu && host.hooks.menu_bar_present) {
-    host.hooks.menu_bar_present = false;
+  if (!has_menu && menu_present) {
+    menu_present = false;
     rebuild_shortcut_map();
     raise_state(Event::on_menu_bar_changed, false);
-  } else if (has_menu && !host.hooks.menu_bar_present) {
-    host.hooks.menu_bar_present = true;
+  } else if (has_menu && !menu_present) {
+    menu_present = true;
     raise_state(Event::on_menu_bar_changed, true);
   }
 }
@@ -97,6 +101,10 @@ void forget_main_window(HWND) { host.menu_bar = nullptr; }
 constexpr Hook kMainWindowHook = {find_main_window, handle_main_window_message, forget_main_window};
 
 }  // namespace
+
+void reset_main_window_hook() { menu_present = host.menu_bar != nullptr; }
+
+bool menu_bar_present() { return menu_present; }
 
 LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return run_hook(kMainWindowHook, window, message, wparam, lparam);
