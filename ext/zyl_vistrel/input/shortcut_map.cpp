@@ -22,19 +22,18 @@ namespace {
 
 // The map: a slot for every key code (all below 256) with every set of modifiers, in the
 // order of ShortcutKey's <, holding its command when its bit of `mapped` is set.
-const size_t kKeyCodes = 256;
-uint64_t commands[8 * kKeyCodes];
-std::bitset<8 * kKeyCodes> mapped;
+uint64_t commands[8 * kKeyCodeCount];
+std::bitset<8 * kKeyCodeCount> mapped;
 // The keys that some shortcut of the map uses.
-std::bitset<kKeyCodes> shortcut_keys;
+std::bitset<kKeyCodeCount> shortcut_keys;
 
 size_t slot_of(const ShortcutKey& key) {
-  return ((key.ctrl ? 4u : 0u) | (key.alt ? 2u : 0u) | (key.shift ? 1u : 0u)) * kKeyCodes + key.vk;
+  return ((key.ctrl ? 4u : 0u) | (key.alt ? 2u : 0u) | (key.shift ? 1u : 0u)) * kKeyCodeCount + key.vk;
 }
 
 // Maps the key to the command; a later call for the same key wins.
 void store_shortcut(const ShortcutKey& key, uint64_t command) {
-  if (key.vk >= kKeyCodes) return;
+  if (key.vk >= kKeyCodeCount) return;
   size_t slot = slot_of(key);
   commands[slot] = command;
   mapped.set(slot);
@@ -599,10 +598,10 @@ void rebuild_shortcut_map() {
   RB_GC_GUARD(r.token_values);
 }
 
-bool has_shortcut_key(uint32_t vk) { return vk < kKeyCodes && shortcut_keys[vk]; }
+bool has_shortcut_key(uint32_t vk) { return vk < kKeyCodeCount && shortcut_keys[vk]; }
 
 uint64_t find_shortcut_command(const ShortcutKey& key) {
-  if (key.vk >= kKeyCodes || !mapped[slot_of(key)]) return 0;
+  if (key.vk >= kKeyCodeCount || !mapped[slot_of(key)]) return 0;
   return commands[slot_of(key)];
 }
 
@@ -611,11 +610,11 @@ ShortcutEntries shortcut_map() {
   for (size_t slot = 0; slot < mapped.size(); ++slot) {
     if (!mapped[slot]) continue;
     ShortcutKey key;
-    size_t modifiers = slot / kKeyCodes;
+    size_t modifiers = slot / kKeyCodeCount;
     key.ctrl = (modifiers & 4) != 0;
     key.alt = (modifiers & 2) != 0;
     key.shift = (modifiers & 1) != 0;
-    key.vk = static_cast<uint32_t>(slot % kKeyCodes);
+    key.vk = static_cast<uint32_t>(slot % kKeyCodeCount);
     entries.push_back({key, commands[slot]});
   }
   return entries;
