@@ -41,6 +41,19 @@ void check_menu_bar(HWND window) {
   }
 }
 
+// Whether the menu is asked at a position change. SetMenu changes the frame, but a menu
+// handle set as the window's GWLP_ID comes or goes with no message at all: it is seen at
+// the next change that moves, sizes, shows, hides or reframes the window. Only a change
+// of none of these (the Z order, the activation) goes unasked: GetMenu is a call into
+// the window system, which there costs a sixth of the whole message. A null structure
+// (anyone's SendMessageW) tells nothing, so the menu is asked then.
+bool may_show_a_menu_change(const WINDOWPOS* change) {
+  if (change == nullptr) return true;
+  const UINT kStill = SWP_NOMOVE | SWP_NOSIZE;
+  return (change->flags & kStill) != kStill ||
+         (change->flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) != 0;
+}
+
 // The structures come from the window system, or from anyone's SendMessageW with a
 // null pointer, which is passed on unread.
 void check_caption(WPARAM which, const STYLESTRUCT* change) {
@@ -64,10 +77,7 @@ bool handle_main_window_message(HookedWindow& hooked, UINT message, WPARAM wpara
   HWND window = hooked.window;
   switch (message) {
     case WM_WINDOWPOSCHANGED:
-      // Every position change, its structure unread: SetMenu changes the frame, but a
-      // menu handle set as the window's GWLP_ID comes or goes without a frame change,
-      // and is seen at the next move. GetMenu only reads the window's own field.
-      check_menu_bar(window);
+      if (may_show_a_menu_change(reinterpret_cast<const WINDOWPOS*>(lparam))) check_menu_bar(window);
       break;
     case WM_STYLECHANGED:
       check_caption(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
