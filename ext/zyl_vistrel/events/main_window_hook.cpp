@@ -45,7 +45,7 @@ void check_menu_bar(HWND window) {
 // handle set as the window's GWLP_ID comes or goes with no message at all: it is seen at
 // the next change that moves, sizes, shows, hides or reframes the window. Only a change
 // of none of these (the Z order, the activation) goes unasked: GetMenu is a call into
-// the window system, which there costs a sixth of the whole message. A null structure
+// the window system, under Wine a sixth of such a message's whole cost. A null structure
 // (anyone's SendMessageW) tells nothing, so the menu is asked then.
 bool may_show_a_menu_change(const WINDOWPOS* change) {
   if (change == nullptr) return true;
