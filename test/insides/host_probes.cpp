@@ -7,7 +7,9 @@
 #include "core/text.h"
 #include "core/timers.h"
 #include "core/values.h"
+#include "events/main_window_hook.h"
 #include "host/discovery.h"
+#include "host/dock_slots.h"
 #include "host/host_state.h"
 #include "input/key_names.h"
 #include "input/shortcut_map.h"
@@ -18,14 +20,15 @@ namespace {
 VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
 template <typename Window>
-VALUE handles(const Window (&windows)[4]) {
+VALUE handles(const Window (&windows)[zv::kDockSlotCount]) {
   VALUE list = rb_ary_new();
   for (HWND window : windows) rb_ary_push(list, zv::from_handle(window));
   return list;
 }
 
 // Runs the start-up's reset and discovery (and the caption lists where the host version
-// asks for them) and reports every field they write.
+// asks for them), and the main window hook's reset that reads what discovery found, and
+// reports every field they write.
 VALUE probe_discover_host_windows(VALUE) {
   zv::init_host_cache();
   zv::reset_host_state();
@@ -33,12 +36,13 @@ VALUE probe_discover_host_windows(VALUE) {
   zv::host.dialog_captions.english.clear();
   zv::host.dialog_captions.localized.clear();
   if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();
+  zv::reset_main_window_hook();
   const zv::HostState& h = zv::host;
   VALUE r = rb_hash_new();
   rb_hash_aset(r, symbol("main_window"), zv::from_handle(h.main_window));
   rb_hash_aset(r, symbol("viewport"), zv::from_handle(h.viewport));
   rb_hash_aset(r, symbol("menu_bar"), zv::from_handle(h.menu_bar));
-  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(h.hooks.menu_bar_present));
+  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(zv::menu_bar_present()));
   rb_hash_aset(r, symbol("status_bar"), zv::from_handle(h.status_bar));
   rb_hash_aset(r, symbol("scenes_bar"), zv::from_handle(h.scenes_bar));
   rb_hash_aset(r, symbol("scenes_tabs"), zv::from_handle(h.scenes_tabs));

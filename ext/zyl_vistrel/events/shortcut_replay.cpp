@@ -1,13 +1,12 @@
 #include "events/shortcut_replay.h"
 
 #include "core/timers.h"
+#include "events/main_window_hook.h"
 #include "host/host_state.h"
 #include "input/shortcut_map.h"
 
 namespace zv {
 namespace {
-
-const UINT kReplayDelay = 10;  // milliseconds
 
 // A command id the host sends itself; never taken for the host running a shortcut.
 const uint64_t kIgnoredCommand = 24214;
@@ -31,9 +30,10 @@ void replay(UINT_PTR, int, const VALUE*) {
 }  // namespace
 
 void arm_shortcut_replay(int vk) {
-  // The map first: asking the window system about the menu and the modifiers costs
-  // more, and most keys have no shortcut.
-  if (!has_shortcut_key(static_cast<uint32_t>(vk)) || GetMenu(host.main_window) != nullptr) return;
+  // The map first: most keys have no shortcut. Whether the menu is there is what the
+  // main window's hook saw at its last position change, which every coming or going of
+  // a menu leads to; only the modifiers are asked of the window system.
+  if (!has_shortcut_key(static_cast<uint32_t>(vk)) || menu_bar_present()) return;
   ShortcutKey key;
   key.ctrl = key_is_down(VK_CONTROL);
   key.alt = key_is_down(VK_MENU);
@@ -46,7 +46,7 @@ void arm_shortcut_replay(int vk) {
   cancel_timer(replay_timer);
   pending_command = command;
   observed_command = 0;
-  replay_timer = start_timer(kReplayDelay, replay);
+  replay_timer = start_timer(kDeferredWorkDelay, replay);
   if (replay_timer == 0) pending_command = 0;  // no timer, no replay to wait for
 }
 

@@ -9,9 +9,9 @@
 
 namespace zv {
 
-// A key went up in the view: arms the replay of its shortcut when the main window has
-// no menu and the key, with the modifiers down now, has one. Only the latest release
-// replays.
+// A key went up in the view: arms the replay of its shortcut when the main window had
+// no menu at its last position change (main_window_hook) and the key, with the
+// modifiers down now, has one. Only the latest release replays.
 void arm_shortcut_replay(int vk);
 
 // The main window received WM_COMMAND: the first command the host runs while a replay

@@ -77,13 +77,12 @@ VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
   if (record != nullptr) {
     // Inactive: the hook is still in the window's chain, with its saved procedure.
     record->observer = observer;
-    record->last_x = record->last_y = 0;
-    record->mouse_outside = false;
+    record->pointer = PointerTracker();
     record->active = true;
     return Qtrue;
   }
   std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
-  made.reset(new WindowObserverRecord{observer, HookedWindow(), 0, 0, false, true});
+  made.reset(new WindowObserverRecord{observer, HookedWindow(), PointerTracker(), true});
   made->hooked.install(window, window_observer_hook);
   return Qtrue;
 }

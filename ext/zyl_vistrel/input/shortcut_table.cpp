@@ -3,26 +3,27 @@
 #include <bitset>
 #include <cstddef>
 
+#include "input/key_names.h"
+
 namespace zv {
 namespace {
 
 // A slot for every key code (all below 256) with every set of modifiers, in the order of
-// ShortcutKey's <: the modifiers (ctrl 4, alt 2, shift 1) times 256, plus the key code.
-// A slot holds its command when its bit of `mapped` is set.
-const size_t kKeyCodes = 256;
-uint64_t commands[8 * kKeyCodes];
-std::bitset<8 * kKeyCodes> mapped;
+// ShortcutKey's <: the modifiers (ctrl 4, alt 2, shift 1) times the key codes, plus the
+// key code. A slot holds its command when its bit of `mapped` is set.
+uint64_t commands[8 * kKeyCodeCount];
+std::bitset<8 * kKeyCodeCount> mapped;
 // The keys that some shortcut of the table uses, with whatever modifiers.
-std::bitset<kKeyCodes> shortcut_keys;
+std::bitset<kKeyCodeCount> shortcut_keys;
 
 size_t slot_of(const ShortcutKey& key) {
-  return ((key.ctrl ? 4u : 0u) | (key.alt ? 2u : 0u) | (key.shift ? 1u : 0u)) * kKeyCodes + key.vk;
+  return ((key.ctrl ? 4u : 0u) | (key.alt ? 2u : 0u) | (key.shift ? 1u : 0u)) * kKeyCodeCount + key.vk;
 }
 
 }  // namespace
 
 void store_shortcut(const ShortcutKey& key, uint64_t command) {
-  if (key.vk >= kKeyCodes) return;
+  if (key.vk >= kKeyCodeCount) return;
   size_t slot = slot_of(key);
   commands[slot] = command;
   mapped.set(slot);
@@ -34,10 +35,10 @@ void clear_shortcuts() {
   shortcut_keys.reset();
 }
 
-bool has_shortcut_key(uint32_t vk) { return vk < kKeyCodes && shortcut_keys[vk]; }
+bool has_shortcut_key(uint32_t vk) { return vk < kKeyCodeCount && shortcut_keys[vk]; }
 
 uint64_t find_shortcut_command(const ShortcutKey& key) {
-  if (key.vk >= kKeyCodes || !mapped[slot_of(key)]) return 0;
+  if (key.vk >= kKeyCodeCount || !mapped[slot_of(key)]) return 0;
   return commands[slot_of(key)];
 }
 
@@ -46,11 +47,11 @@ ShortcutEntries shortcut_map() {
   for (size_t slot = 0; slot < mapped.size(); ++slot) {
     if (!mapped[slot]) continue;
     ShortcutKey key;
-    size_t modifiers = slot / kKeyCodes;
+    size_t modifiers = slot / kKeyCodeCount;
     key.ctrl = (modifiers & 4) != 0;
     key.alt = (modifiers & 2) != 0;
     key.shift = (modifiers & 1) != 0;
-    key.vk = static_cast<uint32_t>(slot % kKeyCodes);
+    key.vk = static_cast<uint32_t>(slot % kKeyCodeCount);
     entries.push_back({key, commands[slot]});
   }
   return entries;
