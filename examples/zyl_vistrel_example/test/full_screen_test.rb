@@ -98,8 +98,6 @@ class FullScreenTest < Minitest::Test
   # goes down; the key going up then finds the menu bar gone, and the library must not
   # run the item a second time.
   def test_the_shortcut_enters_full_screen_with_the_menu_bar_shown
-    skip "the library replays the key's release once the item took the menu bar away, " \
-         "which leaves full screen again at once (to be mended in the library's shortcut replay)"
     assert S.menu_bar?
     out, err = capture_io { I.press_key("F11") }
     assert_equal "", err

@@ -2,6 +2,7 @@
 
 #include "events/main_window_hook.h"
 #include "events/scenes_tabs_hook.h"
+#include "events/shortcut_replay.h"
 #include "events/toolbar_container_hook.h"
 #include "events/viewport_hook.h"
 
@@ -11,6 +12,7 @@ void reset_hook_memory() {
   reset_main_window_hook();
   reset_viewport_hook();
   reset_scenes_tabs_hook();
+  reset_shortcut_replay();
   reset_toolbar_container_hook();
 }
 

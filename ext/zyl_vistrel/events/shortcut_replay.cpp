@@ -16,6 +16,12 @@ const uint64_t kIgnoredCommand = 24214;
 UINT_PTR replay_timer = 0;
 uint64_t pending_command = 0;
 uint64_t observed_command = 0;
+// The command the host's accelerator ran (a WM_COMMAND whose high word is 1) since a key
+// press last began in the view; 0 for none. An accelerator takes a key's press before
+// the view sees it, so only the release reaches the view: a release whose shortcut is
+// that command ends the host's own press, and its item must not run again (an item that
+// took the menu bar away, as full screen does, would be undone).
+uint64_t accelerated_command = 0;
 
 bool key_is_down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -29,7 +35,13 @@ void replay(UINT_PTR, int, const VALUE*) {
 
 }  // namespace
 
+void reset_shortcut_replay() { accelerated_command = 0; }
+
+void note_key_pressed() { accelerated_command = 0; }
+
 void arm_shortcut_replay(int vk) {
+  uint64_t accelerated = accelerated_command;
+  accelerated_command = 0;
   // The map first: most keys have no shortcut. Whether the menu is there is what the
   // main window's hook saw at its last position change, which every coming or going of
   // a menu leads to; only the modifiers are asked of the window system.
@@ -40,7 +52,7 @@ void arm_shortcut_replay(int vk) {
   key.shift = key_is_down(VK_SHIFT);
   key.vk = static_cast<uint32_t>(vk);
   uint64_t command = find_shortcut_command(key);
-  if (command == 0) return;
+  if (command == 0 || command == accelerated) return;
   // A timer still pending from an earlier release would otherwise fire early and send
   // this command before its delay.
   cancel_timer(replay_timer);
@@ -52,6 +64,7 @@ void arm_shortcut_replay(int vk) {
 
 void observe_command(WPARAM wparam) {
   uint64_t id = LOWORD(wparam);
+  if (HIWORD(wparam) == 1) accelerated_command = id;
   if (id != kIgnoredCommand && pending_command != 0 && observed_command == 0) {
     observed_command = id;
   }

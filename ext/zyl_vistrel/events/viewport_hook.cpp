@@ -53,9 +53,12 @@ bool handle_view_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPAR
     case WM_STYLECHANGED:
       check_border(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
       return true;
-    case WM_KEYDOWN:
-      return raise_key_event(is_key_repeat(lparam) ? Event::on_key_extended : Event::on_key_down,
-                             key_code(wparam));
+    case WM_KEYDOWN: {
+      int vk = key_code(wparam);
+      bool repeat = is_key_repeat(lparam);
+      if (!repeat) note_key_pressed();
+      return raise_key_event(repeat ? Event::on_key_extended : Event::on_key_down, vk);
+    }
     case WM_KEYUP: {
       int vk = key_code(wparam);
       bool go_on = raise_key_event(Event::on_key_up, vk);
