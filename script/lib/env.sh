@@ -258,7 +258,7 @@ zv_run_ruby() {
   local cmd=() dir dirs
   if [[ ${1-} == --timeout ]]; then cmd=(timeout "$2"); shift 2; fi
   dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"
-        "$ZV_ROOT"/test/support{,/cases,/helpers,/fixtures,/readers})
+        "$ZV_ROOT"/test/support{,/helpers,/fixtures,/readers})
   if [[ ${1-} == --kit ]]; then dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"); shift; fi
   # The build's stand-in for the host's Ruby DLL (host-ruby/, cmake/host_ruby.cmake) is
   # found on Windows' PATH: the library's binaries import Ruby from it, as in the host.
