@@ -28,8 +28,6 @@ namespace {
 //   generation stands still (nothing but respond_to? has run), and are asked again once
 //   it moved.
 
-// Events carry at most this many arguments.
-const int kMaxEventArguments = 8;
 
 uint64_t registry_generation = 0;
 int deliveries_under_way = 0;
