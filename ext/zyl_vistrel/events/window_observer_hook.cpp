@@ -85,7 +85,7 @@ bool handle_observed_message(HookedWindow& hooked, UINT message, WPARAM wparam, 
 }
 
 constexpr Hook kWindowObserverHook = {find_observed_window, handle_observed_message,
-                                      forget_window_observer};
+                                      forget_window_observer, window_observer_hook};
 
 }  // namespace
 
