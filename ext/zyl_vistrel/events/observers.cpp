@@ -18,16 +18,16 @@ namespace {
 // - registry_generation counts every change. While it equals the generation a delivery
 //   began with, every observer of the snapshot is still registered; once it differs,
 //   each observer is looked up in the registry again before its call, so one removed
-//   during the delivery is not called. The lookup is by identity: the very object
-//   registered is the one removed, and no observer's own == (which may raise) decides
-//   whether another observer still gets the event.
+//   during the delivery is not called. remove_observer takes away every element == to
+//   its argument (rb_ary_delete), but this lookup is by identity: no observer's own ==
+//   (which may raise) decides whether another observer still gets the event.
 // - The first-responder shortcut: the delivery first looks for the first observer that
-//   responds to the event's method. When none does, no argument is copied and nothing
-//   else runs. When one does, the walk starts over at 0 with the observers as they are
-//   now; the ones before the first responder are known not to respond as long as the
-//   generation stands still (nothing but respond_to? has run), and are asked again once
-//   it moved.
-
+//   responds to the event's method (find_responder, as far as it may outside a
+//   protection, then inside the delivery's). When none does, no argument is copied and
+//   nothing else runs. When one does, the walk starts over at 0 with the observers as
+//   they are now; the ones before the first responder are known not to respond as long
+//   as the generation stands still (nothing but respond_to? has run), and are asked
+//   again once it moved, since a respond_to? may have changed the registry.
 
 uint64_t registry_generation = 0;
 int deliveries_under_way = 0;
@@ -146,29 +146,25 @@ struct Delivery {
 
 enum class Search { none, found, unknown };
 
-// Looks for the first observer that responds for as long as the answers need no Ruby
-// code; `unknown` at the first observer that would run some.
-Search find_first_responder_plainly(Delivery& d) {
-  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
-    VALUE observer = rb_ary_entry(d.snapshot, d.index);
-    if (!asks_plainly(observer)) return Search::unknown;
-    if (rb_respond_to(observer, d.method)) {
-      d.first_responder = d.index;
-      return Search::found;
+// The one search of a list of observers for the first that responds to `method`, from
+// `*index` on, which it leaves at that observer (or at the one it stopped at). Outside a
+// protection (`inside` false) it asks the first kPlainQuestions observers of the list
+// at most, each by ask_outside, and stops with `unknown` at the first it may not ask
+// there; inside one it asks each by ask_inside (which may raise: `*index` then names the
+// observer whose question failed).
+Search find_responder(VALUE list, long* index, ID method, bool inside) {
+  for (; *index < RARRAY_LEN(list); ++*index) {
+    VALUE observer = rb_ary_entry(list, *index);
+    if (inside) {
+      if (ask_inside(observer, method)) return Search::found;
+      continue;
     }
+    if (*index >= kPlainQuestions) return Search::unknown;
+    Answer answer = ask_outside(observer, method);
+    if (answer == Answer::unknown) return Search::unknown;
+    if (answer == Answer::yes) return Search::found;
   }
   return Search::none;
-}
-
-// The rest of the search, where respond_to? is an observer's own (Ruby code).
-bool find_first_responder(Delivery& d) {
-  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
-    if (rb_respond_to(rb_ary_entry(d.snapshot, d.index), d.method)) {
-      d.first_responder = d.index;
-      return true;
-    }
-  }
-  return false;
 }
 
 // Up to the first responder no Ruby code has run since the search: what it learned
@@ -176,13 +172,14 @@ bool find_first_responder(Delivery& d) {
 bool responds(const Delivery& d, VALUE observer) {
   bool as_searched = d.index <= d.first_responder && registry_generation == d.generation;
   if (as_searched) return d.index == d.first_responder;
-  return rb_respond_to(observer, d.method);
+  return ask_inside(observer, d.method);
 }
 
 VALUE deliver(VALUE data) {
   Delivery& d = *reinterpret_cast<Delivery*>(data);
   if (d.first_responder < 0) {
-    if (!find_first_responder(d)) return Qfalse;
+    if (find_responder(d.snapshot, &d.index, d.method, true) == Search::none) return Qfalse;
+    d.first_responder = d.index;
     // The observers as they are now; when the search itself changed them (an
     // observer's respond_to? can), nothing it learned is trusted below.
     d.snapshot = host.observers;
@@ -212,22 +209,23 @@ struct SingleCall {
 
 VALUE call_single(VALUE data) {
   SingleCall& s = *reinterpret_cast<SingleCall*>(data);
-  if (s.ask && !rb_respond_to(s.call.receiver, s.call.method)) return Qnil;
+  if (s.ask && !ask_inside(s.call.receiver, s.call.method)) return Qnil;
   copy_arguments(s.call.argc, s.argv, s.call_arguments);
   call_method(s.call);
   return Qnil;
 }
 
-// An observer's own respond_to?, asked under protection.
+// is_observed's search, where it has to go on inside a protection.
 struct Question {
-  VALUE receiver;
+  VALUE list;
+  long index;
   ID method;
-  bool answer;
+  Search search;
 };
 
-VALUE ask_respond_to(VALUE data) {
+VALUE search_inside(VALUE data) {
   Question& q = *reinterpret_cast<Question*>(data);
-  q.answer = rb_respond_to(q.receiver, q.method) != 0;
+  q.search = find_responder(q.list, &q.index, q.method, true);
   return Qnil;
 }
 
@@ -271,20 +269,16 @@ VALUE sketchup_remove_observer(VALUE, VALUE object) {
 bool has_observers() { return !NIL_P(host.observers) && RARRAY_LEN(host.observers) != 0; }
 
 bool is_observed(Event event) {
-  VALUE registry = host.observers;
-  if (NIL_P(registry)) return false;
-  for (long i = 0; i < RARRAY_LEN(registry); ++i) {
-    Question q = {rb_ary_entry(registry, i), event_id(event), false};
-    if (asks_plainly(q.receiver)) {
-      if (rb_respond_to(q.receiver, q.method)) return true;
-      continue;
-    }
+  if (!has_observers()) return false;
+  Question q = {host.observers, 0, event_id(event), Search::none};
+  q.search = find_responder(q.list, &q.index, q.method, false);
+  if (q.search == Search::unknown) {
     VALUE escaped = Qnil;
-    if (!run_protected_quietly(ask_respond_to, reinterpret_cast<VALUE>(&q), &escaped)) return true;
-    if (q.answer) return true;
+    // A question that failed: the delivery will report it, and the event is observed.
+    if (!run_protected_quietly(search_inside, reinterpret_cast<VALUE>(&q), &escaped)) return true;
   }
-  RB_GC_GUARD(registry);
-  return false;
+  RB_GC_GUARD(q.list);
+  return q.search == Search::found;
 }
 
 bool dispatch_event(Event event, int argc, const VALUE* argv) {
@@ -293,11 +287,14 @@ bool dispatch_event(Event event, int argc, const VALUE* argv) {
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
                 registry_generation, {Qnil, event_id(event), argc, call_arguments, false, false}};
-  // While every observer asked has Ruby's own respond_to?, the search runs no Ruby code
-  // and needs no protection: an event no observer responds to costs no more.
-  Search search = find_first_responder_plainly(d);
+  // As far as the questions may be put outside a protection, the search needs none: an
+  // event no observer responds to costs no more.
+  Search search = find_responder(d.snapshot, &d.index, d.method, false);
   if (search == Search::none) return true;
-  if (search == Search::found) d.index = 0;
+  if (search == Search::found) {
+    d.first_responder = d.index;
+    d.index = 0;
+  }
   if (!begin_delivery()) return true;
   // One protection covers the delivery. Whatever escapes a call (an observer's
   // exception, one of respond_to? or ==, a throw or a break) stops the walk at that
