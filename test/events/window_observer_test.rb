@@ -252,6 +252,19 @@ class WindowObserverTest < Minitest::Test
     refute alive_after_collection?(kept), "the kept one was held once"
   end
 
+  # A procedure put over the hook that never hands the window's WM_NCDESTROY down (here:
+  # the window's own procedure put back over it, so the hook hears nothing more): the
+  # record outlives the window, and unset_window_observer, finding no window, erases it.
+  def test_unset_erases_the_record_of_a_window_destroyed_behind_a_subclass
+    ref = set_fresh_observer(@window, :bypassed)
+    Zyl::Vistrel::Window.set_long(@window, GWLP_WNDPROC, @own_proc)
+    HostSim.destroy_window(@window)
+    assert alive_after_collection?(ref), "the hook never saw the window go"
+    assert_equal true, S.unset_window_observer(@window)
+    refute alive_after_collection?(ref), "no longer held"
+    assert_equal false, S.unset_window_observer(@window), "the record is gone"
+  end
+
   # The null handle names no window: the record is made, and the next set purges it.
   def test_the_null_handle_is_accepted_and_purged
     ref = set_fresh_observer(nil)
