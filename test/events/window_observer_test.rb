@@ -208,6 +208,20 @@ class WindowObserverTest < Minitest::Test
     assert_equal false, S.unset_window_observer(window)
   end
 
+  # Each set looks at a few records only, in turn, so that its cost does not grow with
+  # the windows observed; the turns still come round to every record while records are
+  # added. A record the hook never saw go is forgotten within as many sets as there are
+  # records.
+  def test_the_purge_comes_round_to_every_record
+    12.times { S.set_window_observer(new_window, Observers::Recorder.new(:many)) }
+    window = HostSim.start_thread_window
+    ref = set_fresh_observer(window, :threaded)
+    assert_equal true, HostSim.end_thread_window(window)
+    14.times { S.set_window_observer(new_window, Observers::Recorder.new(:more)) }
+    refute alive_after_collection?(ref), "purged in its turn"
+    assert_equal false, S.unset_window_observer(window)
+  end
+
   # The hook of a window of Ruby's thread, called on another thread: no Ruby runs there.
   def test_the_hook_called_on_another_thread_passes_the_message_on_unseen
     thread = HostSim.start_thread_window

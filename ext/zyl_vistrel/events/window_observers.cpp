@@ -11,18 +11,40 @@ namespace zv {
 namespace {
 
 // At most one record per window, the null handle included; records are freed by
-// unset_window_observer, by the hook when its window is destroyed, and by the purge of
-// dead windows the hook never saw go (those of other threads and processes).
+// unset_window_observer, by the hook at its window's WM_NCDESTROY, and by the purge of
+// dead windows the hook never saw go.
 std::unordered_map<HWND, std::unique_ptr<WindowObserverRecord>> window_observers;
 // The record found last, as a window's messages come in runs: a record stays where it
 // is until erase_record frees it, which forgets it here too.
 HWND last_window = nullptr;
 WindowObserverRecord* last_record = nullptr;
+// Every record once, in no particular order: the purge looks at them in turn, from
+// purge_next on. A record's `slot` is its place here.
+std::vector<WindowObserverRecord*> purge_order;
+size_t purge_next = 0;
+// The records the purge looks at for each set_window_observer: with no more records
+// than this, all of them; with more, the turns still come round faster than records
+// are added (one a call at most), and a call costs the same however many windows are
+// observed.
+const size_t kPurgeStep = 4;
 
 using RecordEntry = decltype(window_observers)::iterator;
 
+WindowObserverRecord& add_record(HWND window, VALUE observer) {
+  std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
+  made.reset(new WindowObserverRecord{observer, HookedWindow(), 0, 0, false, true, window,
+                                      purge_order.size()});
+  purge_order.push_back(made.get());
+  return *made;
+}
+
 RecordEntry erase_record(RecordEntry entry) {
-  if (entry->second.get() == last_record) last_record = nullptr;
+  WindowObserverRecord* record = entry->second.get();
+  if (record == last_record) last_record = nullptr;
+  WindowObserverRecord* moved = purge_order.back();
+  purge_order[record->slot] = moved;
+  moved->slot = record->slot;
+  purge_order.pop_back();
   return window_observers.erase(entry);
 }
 
@@ -55,21 +77,27 @@ void release_if_active(WindowObserverRecord& record) {
   release_reference(record.observer);
 }
 
-// Forgets the records of windows that no longer exist.
-void purge_window_observers() {
-  for (auto entry = window_observers.begin(); entry != window_observers.end();) {
-    if (IsWindow(entry->first)) {
-      ++entry;
+// Looks at the next kPurgeStep records in turn and forgets those whose window no longer
+// exists: the ones the hook cannot see go (windows of other threads and processes, the
+// null handle, a window under a procedure that kept its WM_NCDESTROY from the hook).
+void purge_some_window_observers() {
+  size_t turns = purge_order.size() < kPurgeStep ? purge_order.size() : kPurgeStep;
+  for (size_t i = 0; i < turns && !purge_order.empty(); ++i) {
+    if (purge_next >= purge_order.size()) purge_next = 0;
+    WindowObserverRecord* record = purge_order[purge_next];
+    if (IsWindow(record->window)) {
+      ++purge_next;
       continue;
     }
-    release_if_active(*entry->second);
-    entry = erase_record(entry);
+    // The last record moves into this place: it is looked at next.
+    release_if_active(*record);
+    erase_record(window_observers.find(record->window));
   }
 }
 
 VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
   HWND window = to_window_handle(handle);
-  purge_window_observers();
+  purge_some_window_observers();
   WindowObserverRecord* record = find_window_observer(window);
   if (record != nullptr && record->active) return Qfalse;
   check_observer_object(observer);
@@ -82,9 +110,7 @@ VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
     record->active = true;
     return Qtrue;
   }
-  std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
-  made.reset(new WindowObserverRecord{observer, HookedWindow(), 0, 0, false, true});
-  made->hooked.install(window, window_observer_hook);
+  add_record(window, observer).hooked.install(window, window_observer_hook);
   return Qtrue;
 }
 

@@ -20,6 +20,8 @@ struct WindowObserverRecord {
   int last_y;
   bool mouse_outside;   // a mouse leave came; the next move is an enter
   bool active;          // false: unset while another procedure sat over the hook
+  HWND window;          // the window observed, as given (may be null)
+  size_t slot;          // its place in the purge's order (window_observers.cpp)
 };
 
 // The record of a window, or null when it has none. Valid only until Ruby code runs:
