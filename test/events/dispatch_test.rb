@@ -162,6 +162,20 @@ class DispatchTest < Minitest::Test
     $touchy_armed = false
   end
 
+  # A respond_to? that raises before any observer was found to respond: the search goes
+  # on after the report, and the observers after it still hear the event.
+  def test_the_search_goes_on_after_a_failing_respond_to
+    liar = Object.new
+    def liar.respond_to?(*)
+      raise NameError, "respond_to? broke"
+    end
+    add(liar, R.new(:after, :swp_on_lbutton_down, answer: 1))
+    assert_equal 0, click
+    assert_equal %i[after], Observers::LOG.map(&:first)
+    refute view_got?(Msg::WM_LBUTTONDOWN), "the later observer consumed it"
+    assert_equal 1, $stderr.string.scan("respond_to? broke").size
+  end
+
   # The key name is one String the library keeps (frozen): the observer that appends to
   # its argument must get a copy of its own, and the next one the text unchanged.
   def test_each_observer_gets_its_own_copy_of_string_arguments

@@ -144,7 +144,9 @@ struct Delivery {
   Call call;              // the call under way
 };
 
-enum class Search { none, found, unknown };
+// What a search found: `unknown` where it stopped outside a protection, `failed` where a
+// question raised or jumped inside one.
+enum class Search { none, found, unknown, failed };
 
 // The one search of a list of observers for the first that responds to `method`, from
 // `*index` on, which it leaves at that observer (or at the one it stopped at). Outside a
@@ -152,7 +154,8 @@ enum class Search { none, found, unknown };
 // at most, each by ask_outside, and stops with `unknown` at the first it may not ask
 // there; inside one it asks each by ask_inside (which may raise: `*index` then names the
 // observer whose question failed).
-Search find_responder(VALUE list, long* index, ID method, bool inside) {
+inline Search find_responder(VALUE list, long* index, ID method, bool inside) {
+  if (!inside && kPlainQuestions == 0) return *index < RARRAY_LEN(list) ? Search::unknown : Search::none;
   for (; *index < RARRAY_LEN(list); ++*index) {
     VALUE observer = rb_ary_entry(list, *index);
     if (inside) {
@@ -173,6 +176,29 @@ bool responds(const Delivery& d, VALUE observer) {
   bool as_searched = d.index <= d.first_responder && registry_generation == d.generation;
   if (as_searched) return d.index == d.first_responder;
   return ask_inside(observer, d.method);
+}
+
+// The search inside a protection, as far as an earlier part left it: where a question
+// failed, `*index` names that observer and `*escaped` holds what escaped it.
+struct Question {
+  VALUE list;
+  long index;
+  ID method;
+  Search search;
+};
+
+VALUE ask_each_inside(VALUE data) {
+  Question& q = *reinterpret_cast<Question*>(data);
+  q.search = find_responder(q.list, &q.index, q.method, true);
+  return Qnil;
+}
+
+Search search_inside(VALUE list, long* index, ID method, VALUE* escaped) {
+  Question q = {list, *index, method, Search::none};
+  bool completed = run_protected_quietly(ask_each_inside, reinterpret_cast<VALUE>(&q), escaped);
+  *index = q.index;
+  RB_GC_GUARD(list);
+  return completed ? q.search : Search::failed;
 }
 
 VALUE deliver(VALUE data) {
@@ -212,20 +238,6 @@ VALUE call_single(VALUE data) {
   if (s.ask && !ask_inside(s.call.receiver, s.call.method)) return Qnil;
   copy_arguments(s.call.argc, s.argv, s.call_arguments);
   call_method(s.call);
-  return Qnil;
-}
-
-// is_observed's search, where it has to go on inside a protection.
-struct Question {
-  VALUE list;
-  long index;
-  ID method;
-  Search search;
-};
-
-VALUE search_inside(VALUE data) {
-  Question& q = *reinterpret_cast<Question*>(data);
-  q.search = find_responder(q.list, &q.index, q.method, true);
   return Qnil;
 }
 
@@ -270,44 +282,70 @@ bool has_observers() { return !NIL_P(host.observers) && RARRAY_LEN(host.observer
 
 bool is_observed(Event event) {
   if (!has_observers()) return false;
-  Question q = {host.observers, 0, event_id(event), Search::none};
-  q.search = find_responder(q.list, &q.index, q.method, false);
-  if (q.search == Search::unknown) {
-    VALUE escaped = Qnil;
-    // A question that failed: the delivery will report it, and the event is observed.
-    if (!run_protected_quietly(search_inside, reinterpret_cast<VALUE>(&q), &escaped)) return true;
-  }
-  RB_GC_GUARD(q.list);
-  return q.search == Search::found;
+  VALUE list = host.observers;
+  long index = 0;
+  Search search = find_responder(list, &index, event_id(event), false);
+  if (search != Search::unknown) return search == Search::found;
+  // An observer's respond_to? may raise events in its turn: it counts as a delivery.
+  if (!begin_delivery()) return false;
+  VALUE escaped = Qnil;
+  search = search_inside(list, &index, event_id(event), &escaped);
+  end_delivery();
+  RB_GC_GUARD(list);
+  RB_GC_GUARD(escaped);
+  // A question that failed: the delivery will report it, and the event is observed.
+  return search != Search::none;
 }
 
-bool dispatch_event(Event event, int argc, const VALUE* argv) {
-  if (!has_observers()) return true;
+// The delivery once the search found a responder (at `index` of the registry as it is
+// now) or failed (at `index` of `list`, where the search goes on after the report). Out
+// of line: its frame (the argument copies, the delivery's state) is made only for an
+// event that some observer hears.
+__attribute__((noinline)) bool deliver_found(Event event, int argc, const VALUE* argv, VALUE list, uint64_t generation,
+                   Search search, long index, VALUE escaped) {
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
-                registry_generation, {Qnil, event_id(event), argc, call_arguments, false, false}};
-  // As far as the questions may be put outside a protection, the search needs none: an
-  // event no observer responds to costs no more.
-  Search search = find_responder(d.snapshot, &d.index, d.method, false);
-  if (search == Search::none) return true;
+                generation, {Qnil, event_id(event), argc, call_arguments, false, false}};
   if (search == Search::found) {
-    d.first_responder = d.index;
-    d.index = 0;
+    d.first_responder = index;
+  } else {
+    report_escape(escaped);
+    d.snapshot = list;
+    d.index = index + 1;
   }
-  if (!begin_delivery()) return true;
   // One protection covers the delivery. Whatever escapes a call (an observer's
   // exception, one of respond_to? or ==, a throw or a break) stops the walk at that
   // observer; it is reported, and the walk goes on from the next one.
-  VALUE escaped = Qnil;
+  escaped = Qnil;
   while (!run_protected_quietly(deliver, reinterpret_cast<VALUE>(&d), &escaped)) {
     report_failure(d.call, escaped);
     ++d.index;
   }
-  end_delivery();
   RB_GC_GUARD(d.snapshot);
+  RB_GC_GUARD(list);
   RB_GC_GUARD(escaped);
   return !(d.call.consumed && is_consumable(event));
+}
+
+bool dispatch_event(Event event, int argc, const VALUE* argv) {
+  if (!has_observers()) return true;
+  VALUE list = host.observers;
+  uint64_t generation = registry_generation;
+  long index = 0;
+  // As far as the questions may be put outside a protection, the search needs none; and
+  // an event no observer responds to makes nothing: no copy, no delivery's state.
+  Search search = find_responder(list, &index, event_id(event), false);
+  if (search == Search::none) return true;
+  if (!begin_delivery()) return true;
+  VALUE escaped = Qnil;
+  if (search == Search::unknown) search = search_inside(list, &index, event_id(event), &escaped);
+  bool go_on = search == Search::none ||
+               deliver_found(event, argc, argv, list, generation, search, index, escaped);
+  end_delivery();
+  RB_GC_GUARD(list);
+  RB_GC_GUARD(escaped);
+  return go_on;
 }
 
 bool deliver_to_observer(VALUE observer, Event event, Answer answer, int argc, const VALUE* argv) {
