@@ -288,4 +288,15 @@ class WindowObserverTest < Minitest::Test
     assert_equal true, S.unset_window_observer(nil)
     assert_equal false, S.unset_window_observer(0)
   end
+
+  # However many windows are observed, and wherever the purge's turn stands: the null
+  # handle's record goes at the next set for any window.
+  def test_the_null_handles_record_goes_at_the_next_set_among_many
+    40.times { S.set_window_observer(new_window, Observers::Recorder.new(:other)) }
+    5.times do |i|
+      ref = set_fresh_observer(nil, :"null#{i}")
+      assert_equal true, S.set_window_observer(new_window, Observers::Recorder.new(:next))
+      refute alive_after_collection?(ref), "purged at the next set (#{i})"
+    end
+  end
 end

@@ -77,10 +77,19 @@ void release_if_active(WindowObserverRecord& record) {
   release_reference(record.observer);
 }
 
+// Forgets a record whose window no longer exists.
+void forget_dead(RecordEntry entry) {
+  release_if_active(*entry->second);
+  erase_record(entry);
+}
+
 // Looks at the next kPurgeStep records in turn and forgets those whose window no longer
-// exists: the ones the hook cannot see go (windows of other threads and processes, the
-// null handle, a window under a procedure that kept its WM_NCDESTROY from the hook).
+// exists: the ones the hook cannot see go (windows of other threads and processes, a
+// window under a procedure that kept its WM_NCDESTROY from the hook). The null handle
+// names no window at all: its record, if any, goes every time.
 void purge_some_window_observers() {
+  auto null_entry = window_observers.find(nullptr);
+  if (null_entry != window_observers.end()) forget_dead(null_entry);
   size_t turns = purge_order.size() < kPurgeStep ? purge_order.size() : kPurgeStep;
   for (size_t i = 0; i < turns && !purge_order.empty(); ++i) {
     if (purge_next >= purge_order.size()) purge_next = 0;
@@ -90,8 +99,7 @@ void purge_some_window_observers() {
       continue;
     }
     // The last record moves into this place: it is looked at next.
-    release_if_active(*record);
-    erase_record(window_observers.find(record->window));
+    forget_dead(window_observers.find(record->window));
   }
 }
 
