@@ -316,9 +316,23 @@ end
 # object behind that the next one would count.
 READINGS = { objects: [], working_set: [], pagefile: [], private_bytes: [], gdi: [], user: [] }.freeze
 
+# The objects alive once the heap has settled: full collections until two counts in a
+# row agree. An object the collector cannot free at once (one with a finalizer, kept
+# until a later collection runs it; one that a stale word on the machine stack holds
+# until the stack is written over) makes a single count wander by tens under load.
+def settled_objects
+  last = nil
+  8.times do
+    collect
+    count = live_objects
+    return count if count == last
+    last = count
+  end
+  last
+end
+
 def take_reading
-  collect
-  READINGS[:objects] << live_objects
+  READINGS[:objects] << settled_objects
   C.memory.each { |counter, bytes| READINGS[counter] << bytes }
   gdi, user = C.gui_resources
   READINGS[:gdi] << gdi
@@ -337,8 +351,18 @@ def settle
   observe(probe)
   S.unset_window_observer(probe)
   destroy(probe)
-  H.pump(25)
+  pump_until_quiet
   take_reading
+end
+
+# Pumps until none of the library's timers is pending: on a loaded machine 25 ms may not
+# be enough for all of them, and a deferred event delivered after one reading would
+# fall into the next.
+def pump_until_quiet
+  20.times do
+    H.pump(25)
+    break if C.library_calls[:timers_pending].zero?
+  end
 end
 
 # A counter before and after the load, in MB.
