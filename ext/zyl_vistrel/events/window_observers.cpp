@@ -41,6 +41,9 @@ WindowObserverRecord& add_record(HWND window, VALUE observer) {
 RecordEntry erase_record(RecordEntry entry) {
   WindowObserverRecord* record = entry->second.get();
   if (record == last_record) last_record = nullptr;
+  // A window gone while the hook was in its chain (under a procedure that kept its
+  // WM_NCDESTROY from the hook) leaves the hook's saved procedure behind.
+  if (record->hooked.window != nullptr) forget_saved_procedure(record->window, window_observer_hook);
   WindowObserverRecord* moved = purge_order.back();
   purge_order[record->slot] = moved;
   moved->slot = record->slot;

@@ -13,28 +13,37 @@ bool is_hook_thread_window(HWND window) {
   return GetWindowThreadProcessId(window, nullptr) == host.thread_id;
 }
 
-// The name of the property that keeps what `hook` replaced: one per hook, as two of the
-// library's hooks may sit on one window (a host window given an observer of its own).
-struct PropertyName {
-  wchar_t text[48];
-  explicit PropertyName(WNDPROC hook) {
-    static const wchar_t kPrefix[] = L"Zyl::Vistrel saved procedure ";
-    static const wchar_t kDigits[] = L"0123456789abcdef";
-    size_t n = 0;
-    for (; kPrefix[n] != L'\0'; ++n) text[n] = kPrefix[n];
-    uintptr_t address = reinterpret_cast<uintptr_t>(hook);
-    for (int shift = 60; shift >= 0; shift -= 4) text[n++] = kDigits[(address >> shift) & 0xF];
-    text[n] = L'\0';
-  }
-};
+// What each hook replaced on each window, for the calls of a hook on other threads,
+// which read none of the hooks' records: a table of its own under a lock, written on
+// Ruby's thread when a hook goes on or comes off a window (or the window goes), read on
+// any thread. Keyed by the hook too, as two of the library's hooks may sit on one
+// window (a host window given an observer of its own). A window property would do the
+// same, but Wine makes each SetPropW and RemovePropW a request to its server: some
+// 40 us, a hundred times what a set_window_observer costs without them.
+SRWLOCK saved_lock = SRWLOCK_INIT;
+std::map<std::pair<HWND, WNDPROC>, WNDPROC> saved_procedures;
+
+void keep_saved_procedure(HWND window, WNDPROC hook, WNDPROC saved) {
+  AcquireSRWLockExclusive(&saved_lock);
+  saved_procedures[std::make_pair(window, hook)] = saved;
+  ReleaseSRWLockExclusive(&saved_lock);
+}
 
 }  // namespace
 
 WNDPROC saved_procedure(HWND window, WNDPROC hook) {
-  return reinterpret_cast<WNDPROC>(GetPropW(window, PropertyName(hook).text));
+  AcquireSRWLockShared(&saved_lock);
+  auto entry = saved_procedures.find(std::make_pair(window, hook));
+  WNDPROC saved = entry == saved_procedures.end() ? nullptr : entry->second;
+  ReleaseSRWLockShared(&saved_lock);
+  return saved;
 }
 
-void forget_saved_procedure(HWND window, WNDPROC hook) { RemovePropW(window, PropertyName(hook).text); }
+void forget_saved_procedure(HWND window, WNDPROC hook) {
+  AcquireSRWLockExclusive(&saved_lock);
+  saved_procedures.erase(std::make_pair(window, hook));
+  ReleaseSRWLockExclusive(&saved_lock);
+}
 
 bool HookedWindow::install(HWND target, WNDPROC hook) {
   if (target == nullptr || !is_hook_thread_window(target)) return false;
@@ -44,7 +53,7 @@ bool HookedWindow::install(HWND target, WNDPROC hook) {
   if (window_proc(target) != hook) return false;
   window = target;
   saved = previous;
-  SetPropW(target, PropertyName(hook).text, reinterpret_cast<HANDLE>(previous));
+  keep_saved_procedure(target, hook, previous);
   return true;
 }
 

@@ -33,13 +33,14 @@ struct HookedWindow {
   LRESULT pass_on(UINT message, WPARAM wparam, LPARAM lparam) const;
 };
 
-// The procedure `hook` replaced on `window`, as the window itself keeps it (a property
-// that install sets, and remove and forget_saved_procedure take away): what a call of
+// The procedure `hook` replaced on `window`, as a table of its own under a lock keeps
+// it (install enters it, remove and forget_saved_procedure take it out): what a call of
 // the hook on another thread hands the message on to, since the records are Ruby's
 // thread's own and are not read there. Null when `hook` is not on the window. Any thread.
 WNDPROC saved_procedure(HWND window, WNDPROC hook);
 
-// Takes the property away: at the window's WM_NCDESTROY, when its record is cleared.
+// Takes the entry out: when the window is gone (at its WM_NCDESTROY, or when a record
+// is dropped for a window that no longer exists). Ruby's thread.
 void forget_saved_procedure(HWND window, WNDPROC hook);
 
 }  // namespace zv
