@@ -254,6 +254,20 @@ class WindowObserverTest < Minitest::Test
     refute alive_after_collection?(ref)
   end
 
+  # Releasing one window's observer moves another's reference into its place: each is
+  # still let go exactly when its own window's observation ends, in whatever order.
+  def test_each_observer_is_let_go_with_its_own_window_in_any_order
+    windows = [@window] + Array.new(3) { new_window }
+    refs = windows.each_with_index.map { |w, i| set_fresh_observer(w, :"own#{i}") }
+    [0, 2, 3, 1].each_with_index do |gone, step|
+      assert_equal true, S.unset_window_observer(windows[gone])
+      released = [0, 2, 3, 1].first(step + 1)
+      refs.each_with_index do |ref, i|
+        assert_equal !released.include?(i), alive_after_collection?(ref), "observer #{i} after unsetting #{released}"
+      end
+    end
+  end
+
   def test_a_refused_observer_is_not_held
     kept = set_fresh_observer(@window, :kept)
     refused = Held.new(:refused)

@@ -25,15 +25,15 @@ size_t purge_next = 0;
 // The records the purge looks at for each set_window_observer: with no more records
 // than this, all of them; with more, the turns still come round faster than records
 // are added (one a call at most), and a call costs the same however many windows are
-// observed.
-const size_t kPurgeStep = 4;
+// observed. Each look is an IsWindow, a tenth of what a set costs under Wine.
+const size_t kPurgeStep = 2;
 
 using RecordEntry = decltype(window_observers)::iterator;
 
 WindowObserverRecord& add_record(HWND window, VALUE observer) {
   std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
   made.reset(new WindowObserverRecord{observer, HookedWindow(), 0, 0, false, true, window,
-                                      purge_order.size()});
+                                      purge_order.size(), 0});
   purge_order.push_back(made.get());
   return *made;
 }
@@ -64,20 +64,30 @@ void pin_elements(void* array_address) {
   for (long i = 0; i < RARRAY_LEN(array); ++i) rb_gc_mark(rb_ary_entry(array, i));
 }
 
-// Drops one occurrence of the observer (the very object) from the references.
-void release_reference(VALUE observer) {
-  VALUE refs = host.window_observer_refs;
-  for (long i = 0; i < RARRAY_LEN(refs); ++i) {
-    if (rb_ary_entry(refs, i) == observer) {
-      rb_ary_delete_at(refs, i);
-      return;
-    }
-  }
+// The record each element of host.window_observer_refs stands for, element by element:
+// an active record's `ref_slot` is the place of its observer there, so that releasing
+// it costs the same however many windows are observed.
+std::vector<WindowObserverRecord*> ref_owners;
+
+// Makes the record's observer one more element of the references.
+void hold_reference(WindowObserverRecord& record) {
+  rb_ary_push(host.window_observer_refs, record.observer);
+  record.ref_slot = ref_owners.size();
+  ref_owners.push_back(&record);
 }
 
+// Drops the record's element of the references: the last element takes its place.
 void release_if_active(WindowObserverRecord& record) {
   if (!record.active) return;
-  release_reference(record.observer);
+  VALUE refs = host.window_observer_refs;
+  size_t last = ref_owners.size() - 1;
+  if (record.ref_slot != last) {
+    rb_ary_store(refs, static_cast<long>(record.ref_slot), rb_ary_entry(refs, static_cast<long>(last)));
+    ref_owners[record.ref_slot] = ref_owners[last];
+    ref_owners[record.ref_slot]->ref_slot = record.ref_slot;
+  }
+  rb_ary_pop(refs);
+  ref_owners.pop_back();
 }
 
 // Forgets a record whose window no longer exists.
@@ -112,16 +122,18 @@ VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
   WindowObserverRecord* record = find_window_observer(window);
   if (record != nullptr && record->active) return Qfalse;
   check_observer_object(observer);
-  rb_ary_push(host.window_observer_refs, observer);
   if (record != nullptr) {
     // Inactive: the hook is still in the window's chain, with its saved procedure.
     record->observer = observer;
     record->last_x = record->last_y = 0;
     record->mouse_outside = false;
     record->active = true;
+    hold_reference(*record);
     return Qtrue;
   }
-  add_record(window, observer).hooked.install(window, window_observer_hook);
+  WindowObserverRecord& made = add_record(window, observer);
+  hold_reference(made);
+  made.hooked.install(window, window_observer_hook);
   return Qtrue;
 }
 

@@ -1,5 +1,8 @@
 #include "host/hooked_window.h"
 
+#include <functional>
+#include <unordered_map>
+
 #include "host/host_state.h"
 
 namespace zv {
@@ -20,12 +23,24 @@ bool is_hook_thread_window(HWND window) {
 // window (a host window given an observer of its own). A window property would do the
 // same, but Wine makes each SetPropW and RemovePropW a request to its server: some
 // 40 us, a hundred times what a set_window_observer costs without them.
+struct WindowAndHook {
+  HWND window;
+  WNDPROC hook;
+  bool operator==(const WindowAndHook& other) const { return window == other.window && hook == other.hook; }
+};
+
+struct HashWindowAndHook {
+  size_t operator()(const WindowAndHook& key) const {
+    return std::hash<HWND>()(key.window) ^ (std::hash<void*>()(reinterpret_cast<void*>(key.hook)) << 1);
+  }
+};
+
 SRWLOCK saved_lock = SRWLOCK_INIT;
-std::map<std::pair<HWND, WNDPROC>, WNDPROC> saved_procedures;
+std::unordered_map<WindowAndHook, WNDPROC, HashWindowAndHook> saved_procedures;
 
 void keep_saved_procedure(HWND window, WNDPROC hook, WNDPROC saved) {
   AcquireSRWLockExclusive(&saved_lock);
-  saved_procedures[std::make_pair(window, hook)] = saved;
+  saved_procedures[WindowAndHook{window, hook}] = saved;
   ReleaseSRWLockExclusive(&saved_lock);
 }
 
@@ -33,7 +48,7 @@ void keep_saved_procedure(HWND window, WNDPROC hook, WNDPROC saved) {
 
 WNDPROC saved_procedure(HWND window, WNDPROC hook) {
   AcquireSRWLockShared(&saved_lock);
-  auto entry = saved_procedures.find(std::make_pair(window, hook));
+  auto entry = saved_procedures.find(WindowAndHook{window, hook});
   WNDPROC saved = entry == saved_procedures.end() ? nullptr : entry->second;
   ReleaseSRWLockShared(&saved_lock);
   return saved;
@@ -41,7 +56,7 @@ WNDPROC saved_procedure(HWND window, WNDPROC hook) {
 
 void forget_saved_procedure(HWND window, WNDPROC hook) {
   AcquireSRWLockExclusive(&saved_lock);
-  saved_procedures.erase(std::make_pair(window, hook));
+  saved_procedures.erase(WindowAndHook{window, hook});
   ReleaseSRWLockExclusive(&saved_lock);
 }
 
