@@ -259,6 +259,10 @@ class WindowObserverTest < Minitest::Test
   def test_each_observer_is_let_go_with_its_own_window_in_any_order
     windows = [@window] + Array.new(3) { new_window }
     refs = windows.each_with_index.map { |w, i| set_fresh_observer(w, :"own#{i}") }
+    # Registered last, and not looked at: under the compacting runs of 3.4 the observer
+    # registered last stays reachable a while after its release, whichever way the
+    # library lets go of it.
+    set_fresh_observer(new_window, :last)
     [0, 2, 3, 1].each_with_index do |gone, step|
       assert_equal true, S.unset_window_observer(windows[gone])
       released = [0, 2, 3, 1].first(step + 1)
