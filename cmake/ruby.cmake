@@ -1,4 +1,6 @@
-# The Ruby to build against, as the imported target ruby::ruby.
+# The Ruby built here, to build against: its headers (ruby::headers) and its own import
+# library (ruby::ruby, for the tests' extensions; a shipped binary links to the host's
+# DLL instead: host_ruby.cmake).
 #
 #   ZYL_RUBY_PREFIX        an installed Ruby for Windows (default: the project's cached
 #                          cross-built Ruby, see script/setup)
@@ -60,8 +62,11 @@ if(NOT ZYL_RUBY_ABI MATCHES "^[0-9]+\\.[0-9]+$")
   message(FATAL_ERROR "No Ruby API version in ruby/version.h under ${_zv_ruby_includes}")
 endif()
 
-add_library(ruby::ruby UNKNOWN IMPORTED)
-set_target_properties(ruby::ruby PROPERTIES IMPORTED_LOCATION "${_zv_ruby_library}")
+set(ZYL_RUBY_TEST_LIBRARY "${_zv_ruby_library}")
+add_library(ruby::headers INTERFACE IMPORTED)
 # SYSTEM: the interpreter's headers are not held to this project's warning level.
-target_include_directories(ruby::ruby SYSTEM INTERFACE ${_zv_ruby_includes})
+target_include_directories(ruby::headers SYSTEM INTERFACE ${_zv_ruby_includes})
+add_library(ruby::ruby UNKNOWN IMPORTED)
+set_target_properties(ruby::ruby PROPERTIES IMPORTED_LOCATION "${_zv_ruby_library}"
+                                            INTERFACE_LINK_LIBRARIES ruby::headers)
 message(STATUS "Ruby ${ZYL_RUBY_ABI}: ${_zv_ruby_library}")

@@ -39,7 +39,24 @@ if zv_first && zv_first != zv_version
                "#{zv_first} in #{zv_first_dir} was loaded first and serves every plug-in"
 end
 
-require zv_binary
+begin
+  require zv_binary
+rescue LoadError => e
+  # Windows' loader refused the binary (Ruby's message is Windows' code and text, then
+  # the path). A binary imports Ruby's C API from the DLL of the hosts' Ruby of its
+  # version, by name, and only what that DLL exports.
+  zv_digits = zv_abi.delete(".")
+  zv_ruby_dll = zv_abi.start_with?("2.") ? "x64-msvcrt-ruby#{zv_digits}0.dll" : "x64-ucrt-ruby#{zv_digits}0.dll"
+  zv_reason = case e.message
+              when /\A126:/ then "a DLL it imports is not there (it is built to import Ruby from #{zv_ruby_dll})"
+              when /\A127:/ then "a function it imports is missing from the DLL it imports it from " \
+                                 "(it is built to import Ruby from #{zv_ruby_dll})"
+              when /\A193:/ then "it is no 64-bit Windows DLL"
+              else "see Windows' message"
+              end
+  raise LoadError, "Zyl::Vistrel #{zv_version}: Windows refused the binary #{zv_binary}, built for Ruby " \
+                   "#{zv_abi}, in Ruby #{RUBY_VERSION} (#{RUBY_PLATFORM}): #{zv_reason}; Windows said: #{e.message}"
+end
 # A later copy of the library (another plug-in's) finds the first one's there.
 unless Zyl::Vistrel.const_defined?(:VERSION, false)
   Zyl::Vistrel.const_set(:VERSION, zv_version.dup.freeze)

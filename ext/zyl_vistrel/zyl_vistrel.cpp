@@ -5,6 +5,7 @@
 #include "core/host_generation.h"
 #include "events/event_arguments.h"
 #include "events/event_names.h"
+#include "events/hook_memory.h"
 #include "events/hooks.h"
 #include "events/observers.h"
 #include "events/window_observers.h"
@@ -40,6 +41,7 @@ void start_host() {
   if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();
   zv::create_observer_arrays();
   zv::create_window_observer_pins();
+  zv::reset_hook_memory();
   zv::install_hooks();
 }
 

@@ -26,4 +26,5 @@ extern "C" void Init_zyl_host_sim() {
   host_sim::define_plugin_menus(module);
   host_sim::define_message_load(module);
   host_sim::define_thread_windows(module);
+  host_sim::define_ruby_timers(module);
 }

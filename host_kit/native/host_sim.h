@@ -82,6 +82,7 @@ void define_frame_placement(VALUE module);
 void define_size_answer(VALUE module);
 void define_loose_windows(VALUE module);
 void define_paint(VALUE module);
+void define_ruby_timers(VALUE module);
 void define_plugin_menus(VALUE module);
 void define_message_load(VALUE module);
 void define_thread_windows(VALUE module);

@@ -9,9 +9,11 @@ require "host_locales"
 require "host_generations"
 require "host_ruby_api"
 require "host_extensions"
+require "host_ui_api"
 require "host_table"
 require "host_not_faked"
 require "host_install"
+require "host_accelerators"
 require "host_input"
 require "host_screen"
 
@@ -62,10 +64,12 @@ module HostSim
     # strings:                LanguageHandler#@strings, English text => translation; an
     #                         Exception is raised by LanguageHandler.new
     strings_without: [],      # English texts left out of the locale's strings
-    lookup: nil,              # reverse lookup on @strings: :index, :key or :both, or
-                              # :plain (a plain Hash, its own Hash#key untouched);
-                              # nil: :index up to generation 13, :key after
-    lookup_error: nil,        # an Exception that the reverse lookup raises
+    lookup: nil,              # the shape of @strings: :plain (a plain Hash, as the
+                              # host's), or a Hash extended with a reverse lookup of the
+                              # kit's: :index, :key or :both; nil: :index up to
+                              # generation 13 (see Generations.lookup), :plain after
+    lookup_error: nil,        # an Exception that the reverse lookup raises (with
+                              # lookup: :index, :key or :both; a plain Hash raises none)
     pages: [],                # the active model's scene page names, one tab each
     page_errors: {},          # page calls that raise: {active_model:, pages:, :[] => Exception}
     without: [],              # host constants left undefined: :color, :language_handler
@@ -85,7 +89,10 @@ module HostSim
                               # visible:, class_name:} (HostSim.create_dialog)
     trays: [],                # trays at start: each {dock: :right} (docked) or
                               # {floating: true}, with visible: and content: :tabs/:dialog
-    floating_toolbars: 0,     # floating toolbars at start: a count, or [visible, ...]
+    floating_toolbars: 0,     # floating toolbars at start: a count, or [visible, ...];
+                              # captions "Toolbar 1", "Toolbar 2", ...
+    defaults: {},             # what Sketchup.read_default finds at start:
+                              # {section => {key => value}}
   }.freeze
   # Hosts whose tests bring the main window to the top of the Z order (HWND_TOP: full
   # screen, set_size) and then read its extended style go without the palette. While
@@ -149,6 +156,8 @@ module HostSim
       @window_classes = Generations.classes(@generation).merge(@config[:classes])
       define_ruby_api
       define_extension_api
+      define_ui_api
+      @model = nil
       @windows = {}
       build_windows if @config[:main_window]
       @main_window = @windows[:main_window]
@@ -177,6 +186,7 @@ module HostSim
       check_options(options)
       @options = @options.merge(options)
       @config = resolve(@options)
+      @model = nil if options.key?(:pages) # a model of the new pages
       define_ruby_api
     end
 
@@ -290,6 +300,13 @@ module HostSim
       table
     end
 
+    # The active model of this host start (Sketchup.active_model).
+    # @return [Model]
+    # @api private
+    def model
+      @model ||= Model.new(@config[:pages])
+    end
+
     # Raises the configured lookup error.
     # @return [void]
     # @api private
@@ -327,7 +344,7 @@ module HostSim
         else create_docked_tray(**tray)
         end
       end
-      floating.each { |visible| create_floating_toolbar(visible: visible) }
+      floating.each.with_index(1) { |visible, n| create_floating_toolbar(visible: visible, caption: "Toolbar #{n}") }
       lay_out(@main_window)
     end
 
@@ -338,6 +355,12 @@ module HostSim
       raise ArgumentError, "unknown lookup #{lookup.inspect}" unless lookup.nil? || LOOKUPS.include?(lookup)
     end
 
+    # A lookup error needs a lookup of the kit's to raise it: the host's plain Hash has none.
+    def check_lookup_error(config)
+      return unless config[:lookup_error] && config[:lookup] == :plain
+      raise ArgumentError, "lookup_error: needs lookup: :index, :key or :both (a plain Hash raises nothing)"
+    end
+
     def resolve(options)
       config = DEFAULTS.merge(Locales.defaults(options.fetch(:locale, DEFAULTS[:locale]))).merge(options)
       left_out = config[:strings_without]
@@ -345,6 +368,7 @@ module HostSim
         config[:strings] = config[:strings].dup.delete_if { |text, _| left_out.include?(text) }
       end
       config[:lookup] ||= Generations.lookup(config[:generation] || version_number(config[:version]))
+      check_lookup_error(config)
       config
     end
 

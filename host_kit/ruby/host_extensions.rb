@@ -95,15 +95,36 @@ module HostSim
       @path = path
     end
 
-    # Adds an item whose block runs when the user picks it.
-    # @param text [String] the item's text
+    # Adds an item whose block runs when the user picks it: a text and a block, or a
+    # UI::Command (its menu text, block and validation proc).
+    # @param text [String, UI::Command] the item's text, or a command
     # @yield when the item is picked
     # @return [Integer] the item's command id
-    # @raise [ArgumentError] without a block
+    # @raise [ArgumentError] without a block or a command
     def add_item(text, &block)
+      if text.is_a?(Command)
+        command = text
+        text = command.menu_text
+        block = command.block
+      end
       raise ArgumentError, "a menu item needs a block" unless block
       id = HostSim.next_plugin_command(block, "#{@path}/#{HostSim.shown_text(text)}")
       HostSim.append_plugin_item(@handle, text, id)
+      HostSim.set_menu_validation(id, command.validation) if command&.validation
+      id
+    end
+
+    # Sets the proc the host asks, as it shows the menu, whether an item is enabled,
+    # grayed or checked (MF_ENABLED, MF_GRAYED, MF_DISABLED, MF_CHECKED, or'ed): the kit
+    # asks it as {Input.click_menu_item} opens the menu, and as a shortcut of the item
+    # goes down; a grayed or disabled item runs neither way.
+    # @param id [Integer] the item's command id (what add_item returned)
+    # @yieldreturn [Integer]
+    # @return [Integer] the id
+    # @raise [ArgumentError] without a block
+    def set_validation_proc(id, &block)
+      raise ArgumentError, "a validation proc needs a block" unless block
+      HostSim.set_menu_validation(id, block)
       id
     end
 
@@ -124,13 +145,24 @@ module HostSim
 
   # UI.menu, on the host's UI module.
   module UiApi
-    # The top-level menu of the menu bar with this text ("Extensions").
-    # @param name [String] the menu's shown text
-    # @return [PluginMenu, nil] nil when the menu bar has none of that text
+    # The names UI.menu takes, in a host of any language: the English names of the menu
+    # bar's menus, "Plugins" being the older name of "Extensions".
+    MENU_NAMES = %w[File Edit View Camera Draw Tools Window Extensions Plugins Help].freeze
+
+    # A top-level menu of the menu bar by its English name ("Extensions"), in a host of
+    # any language: a German host gives its "Erweiterungen" for "Extensions".
+    #
+    # What the host answers for any other name (a translated name, a name of no menu)
+    # is not known here: the kit raises {NotFaked} for it, and for a name whose menu the
+    # kit's menu bar lacks (a host started with a `menu:` of its own, or with none).
+    # @param name [String] the menu's English name
+    # @return [PluginMenu]
+    # @raise [NotFaked] for a name the kit cannot answer as the host does
     def menu(name)
-      bar = HostSim.menu_bar
-      position = bar && HostSim.menu_items(bar).index { |item| item.is_a?(Array) && HostSim.shown_text(item[0]) == name }
-      position && PluginMenu.new(HostSim.sub_menu(bar, position), name)
+      english = name == "Plugins" ? "Extensions" : name
+      position = MENU_NAMES.include?(name) && HostSim.top_menu_position(english)
+      raise NotFaked, "UI.menu(#{name.inspect})" unless position
+      PluginMenu.new(HostSim.sub_menu(HostSim.menu_bar, position), HostSim.top_menu_text(position))
     end
   end
 
@@ -155,6 +187,25 @@ module HostSim
       folder = File.expand_path(folder)
       $LOAD_PATH.push(folder) unless $LOAD_PATH.include?(folder)
       Dir.glob(File.join(folder, "*.rb")).sort.each { |file| require file }
+    end
+
+    # The position on the menu bar of the top-level menu of an English name: its own text
+    # in the host's language (the locale's string table), or the English one.
+    # @param english [String] "Extensions", "Tools", ...
+    # @return [Integer, nil] nil when the menu bar has no such menu
+    # @api private
+    def top_menu_position(english)
+      return nil unless menu_bar
+      names = [english, Locales.defaults(config[:locale])[:strings][english]].compact
+      menu_items(menu_bar).index { |item| item.is_a?(Array) && names.include?(shown_text(item[0])) }
+    end
+
+    # The shown text of a top-level menu.
+    # @param position [Integer]
+    # @return [String]
+    # @api private
+    def top_menu_text(position)
+      shown_text(menu_items(menu_bar)[position][0])
     end
 
     # The command id of a menu item of the menu bar by its path of shown texts
@@ -205,8 +256,16 @@ module HostSim
         block.call
       rescue Exception => e
         plugin_item_errors << [path, e]
-        $stderr.puts "Error in menu command #{id}: #{e.class}: #{e.message}", e.backtrace
+        $stderr.puts "Error in menu command #{id}: #{e.class}: #{e.message}", source_backtrace(e)
       end
+    end
+
+    # An exception's backtrace with the author's paths for an installed plug-in's files.
+    # @param error [Exception]
+    # @return [Array<String>]
+    # @api private
+    def source_backtrace(error)
+      (error.backtrace || []).map { |line| source_path(line) }
     end
 
     # The paths of the menu items HostSim::Input.click_menu_item clicked.
@@ -230,7 +289,37 @@ module HostSim
       @plugin_item_errors ||= []
     end
 
+    # Gives an item its validation proc.
+    # @api private
+    def set_menu_validation(id, block)
+      menu_validations[id] = block
+    end
+
+    # What an item's validation proc answers now (MF_ENABLED without one). An error of
+    # the proc goes to $stderr and counts as enabled.
+    # @param id [Integer] the item's command id
+    # @return [Integer]
+    def menu_item_flags(id)
+      proc = menu_validations[id]
+      return 0 unless proc
+      Integer(proc.call)
+    rescue Exception => e # rubocop:disable Lint/RescueException
+      $stderr.puts "Error in validation proc of menu command #{id}: #{e.class}: #{e.message}", e.backtrace
+      0
+    end
+
+    # Whether an item can be picked now: its validation proc grays or disables it not.
+    # @param id [Integer]
+    # @return [Boolean]
+    def menu_item_enabled?(id)
+      menu_item_flags(id) & 0x3 == 0
+    end
+
     private
+
+    def menu_validations
+      @menu_validations ||= {}
+    end
 
     def plugin_commands
       @plugin_commands ||= {}
@@ -244,6 +333,7 @@ module HostSim
       @extensions = []
       @loaded_files = []
       @plugin_commands = {}
+      @menu_validations = {}
       @plugin_item_paths = {}
       @clicked_menu_items = []
       @plugin_items_run = []

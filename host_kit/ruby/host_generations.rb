@@ -42,9 +42,12 @@ module HostSim
       dock_panes?(generation) ? 10 : 5
     end
 
-    # The reverse lookup the host's Ruby offers on a Hash: `index` up to 13, `key` after.
+    # The string table's shape by default. After 13 it is the host's own: a plain Hash,
+    # whose Hash#key is Ruby's. Up to 13 the host's Ruby (2.0 and older) had Hash#index,
+    # which the Rubies the kit runs on lack from 3.0 on: the table is a Hash with an
+    # `index` of its own (and no `key`) there, the one way to give that host's answer.
     def self.lookup(generation)
-      generation <= 13 ? :index : :key
+      generation <= 13 ? :index : :plain
     end
 
     def self.classes(generation)

@@ -89,7 +89,26 @@ module HostSim
       installed
     end
 
+    # A file of an installed plug-in as its author has it: the installed copy's path
+    # turned into the path of the file it was copied from, when that file is there (the
+    # library the installer added has none).
+    # @param path [String] a path, as a backtrace line starts with it
+    # @return [String] the author's path, or the path itself
+    def source_path(path)
+      installed_sources.each do |copy, source|
+        next unless path.start_with?(copy)
+        original = source + path[copy.size..-1]
+        return original if copy.end_with?("/") ? File.file?(original.sub(/:\d+(:.*)?\z/, "")) : true
+      end
+      path
+    end
+
     private
+
+    # Installed path (a root file, or a folder ending in "/") => the author's path.
+    def installed_sources
+      @installed_sources ||= {}
+    end
 
     def install_archive(archive, folder)
       files = ZipArchive.extract(archive, folder)
@@ -104,6 +123,8 @@ module HostSim
       files = []
       added = false
       names.each do |name|
+        installed_sources[File.join(folder, "#{name}.rb")] = File.join(base, "#{name}.rb")
+        installed_sources[File.join(folder, name, "")] = File.join(base, name, "")
         FileUtils.cp(File.join(base, "#{name}.rb"), folder)
         files << "#{name}.rb"
         target = File.join(folder, name)

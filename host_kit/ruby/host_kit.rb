@@ -4,3 +4,4 @@
 # (HostSim.table_entry), and the Win32 constants (Win32).
 require "win32_constants"
 require "host"
+require "host_loose_windows"

@@ -52,10 +52,11 @@ module HostSim
     end
 
     # A floating toolbar: a mini frame (the generation's class unless given) holding a
-    # toolbar, or `child` (a class name, or nil for an empty frame).
-    def create_floating_toolbar(frame_class: nil, child: Generations::TOOLBAR_CLASS, visible: true)
+    # toolbar, or `child` (a class name, or nil for an empty frame), with the toolbar's
+    # name as its caption.
+    def create_floating_toolbar(frame_class: nil, child: Generations::TOOLBAR_CLASS, visible: true, caption: "")
       frame_class ||= @generation < 13 ? OLD_TOOLBAR_FRAME_CLASS : MINI_FRAME_CLASS
-      frame = create_mini_frame(frame_class)
+      frame = create_mini_frame(frame_class, caption)
       create_child(frame, child, :fill, 0, true) if child
       keep_loose(frame, visible)
     end
@@ -104,8 +105,8 @@ module HostSim
 
     private
 
-    def create_mini_frame(class_name)
-      create_top_level(class_name, "", FRAME_STYLE, WS_EX_TOOLWINDOW, @main_window)
+    def create_mini_frame(class_name, caption = "")
+      create_top_level(class_name, caption, FRAME_STYLE, WS_EX_TOOLWINDOW, @main_window)
     end
 
     def create_tray_content(tray, content)

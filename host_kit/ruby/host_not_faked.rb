@@ -46,6 +46,7 @@ end
 
 require "host_ruby_api"
 require "host_extensions"
+require "host_ui_api"
 
 module HostSim
   # The stand-ins of the host's modules, which HostSim.start extends them with.
@@ -55,7 +56,8 @@ module HostSim
 
   { Model => "Sketchup::Model#", Pages => "Sketchup::Pages#", Page => "Sketchup::Page#",
     Color => "Sketchup::Color#", LanguageHandler => "LanguageHandler#",
-    Extension => "SketchupExtension#", PluginMenu => "UI::Menu#" }.each do |klass, prefix|
+    Extension => "SketchupExtension#", PluginMenu => "UI::Menu#", View => "Sketchup::View#",
+    Command => "UI::Command#", Toolbar => "UI::Toolbar#", HtmlDialog => "UI::HtmlDialog#" }.each do |klass, prefix|
     klass.send(:include, NotFaked.stand_in(prefix))
   end
 end

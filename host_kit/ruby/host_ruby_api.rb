@@ -18,22 +18,29 @@ module HostSim
       HostSim.answer(:shortcuts)
     end
 
-    # The active model, with the pages of the start option `pages:`.
+    # The active model, with the pages of the start option `pages:`: the same object
+    # from the host's start on.
     # @return [Model]
     def active_model
       HostSim.check_page_call(:active_model)
-      Model.new(HostSim.config[:pages])
+      HostSim.model
     end
   end
 
   # A scene page (Sketchup::Page): its name.
   Page = Struct.new(:name)
 
-  # The active model (Sketchup::Model): its pages.
+  # The active model (Sketchup::Model): its pages, its observers and its view. The kit
+  # has no geometry: no model event ever comes to the observers.
   class Model
+    # @return [Array<Object>] the observers added, in order
+    attr_reader :observers
+
     # @param page_names [Array<String>]
     def initialize(page_names)
       @pages = Pages.new(page_names.map { |n| Page.new(n) })
+      @observers = []
+      @view = View.new
     end
 
     # The model's scene pages.
@@ -41,6 +48,61 @@ module HostSim
     def pages
       HostSim.check_page_call(:pages)
       @pages
+    end
+
+    # Adds an observer (once).
+    # @param observer [Object]
+    # @return [Boolean] true when it was added, false when it was there already
+    def add_observer(observer)
+      return false if @observers.include?(observer)
+      @observers << observer
+      true
+    end
+
+    # Removes an observer.
+    # @param observer [Object]
+    # @return [Boolean] whether it was there
+    def remove_observer(observer)
+      !@observers.delete(observer).nil?
+    end
+
+    # The model's view (the 3D view), the same object each time.
+    # @return [View]
+    def active_view
+      @view
+    end
+  end
+
+  # The 3D view (Sketchup::View): its size is the view window's drawing area now.
+  class View
+    # @return [Integer] how often a plug-in asked it to draw again (invalidate, refresh)
+    attr_reader :redraws
+
+    def initialize
+      @redraws = 0
+    end
+
+    # @return [Integer] the width of the view window's drawing area, in pixels
+    def vpwidth
+      (HostSim::Screen.view_size || [0, 0])[0]
+    end
+
+    # @return [Integer] the height of the view window's drawing area, in pixels
+    def vpheight
+      (HostSim::Screen.view_size || [0, 0])[1]
+    end
+
+    # Asks for the view to be drawn again.
+    # @return [View] itself
+    def invalidate
+      @redraws += 1
+      self
+    end
+
+    # @see #invalidate
+    # @return [View] itself
+    def refresh
+      invalidate
     end
   end
 

@@ -17,6 +17,12 @@ module HostSim
   module Screen
     include Win32
 
+    # The key messages by what {received_keys} calls them.
+    KEY_KINDS = { WM_KEYDOWN => :down, WM_KEYUP => :up, WM_SYSKEYDOWN => :sys_down, WM_SYSKEYUP => :sys_up }.freeze
+    # The mouse button messages by what {received_clicks} calls them.
+    CLICK_KINDS = { WM_LBUTTONDOWN => :left_down, WM_LBUTTONUP => :left_up, 0x0203 => :left_double,
+                    0x0204 => :right_down, 0x0205 => :right_up }.freeze
+
     class << self
       include Win32
 
@@ -140,6 +146,16 @@ module HostSim
                .map { |w| HostSim.window_text(w) }
       end
 
+      # A shown top-level window of the host process by its caption (a dialog, a
+      # floating toolbar, a plug-in's HTML dialog), the main window included.
+      # @param caption [String, Regexp]
+      # @return [Integer, nil] the first in Z order, nil when none is shown
+      def window_with_caption(caption)
+        HostSim.enum_top_level.find do |w|
+          HostSim.visible?(w) && (caption.is_a?(Regexp) ? caption.match?(HostSim.window_text(w)) : HostSim.window_text(w) == caption)
+        end
+      end
+
       # The commands the main window received since the host started (or since
       # {forget}), in order: each as its menu path ("Edit/Copy", "Extensions/My
       # Plug-in/Item") when the menu bar has an item for it, else as its command id. A
@@ -172,6 +188,13 @@ module HostSim
         HostSim.plugin_item_errors.dup
       end
 
+      # The message boxes UI.messagebox showed since the host started (or since
+      # {forget}): [message, type, title] each.
+      # @return [Array<Array(String, Integer, String)>]
+      def message_boxes
+        HostSim.message_boxes.dup
+      end
+
       # Everything above at once, for comparing the host before and after.
       # @return [Hash{Symbol => Object}] :full_screen, the {bars}' entries,
       #   :main_window_rect, :main_window_state, :view_rect, :view_border, :selected_scene
@@ -182,18 +205,78 @@ module HostSim
         )
       end
 
+      # The key messages that reached a host window (by default the 3D view) since the
+      # host started or since {forget}: what the host itself got, after the library and
+      # its observers (a key an observer consumed is not here), in order.
+      # @param window [Integer, nil] (nil: the 3D view)
+      # @return [Array<Array(Symbol, Integer)>] [:down, :up, :sys_down or :sys_up, the
+      #   virtual-key code] each; a held key's repeats are :down too
+      def received_keys(window: nil)
+        window ||= HostSim.view
+        return [] unless window
+        HostSim.messages(window).map { |m, w, _| KEY_KINDS[m] && [KEY_KINDS[m], w] }.compact
+      end
+
+      # Whether a key going down reached a host window (by default the 3D view) since
+      # the host started or since {forget}.
+      # @param key [String, Integer] a key's name ("F1", "A") or virtual-key code
+      # @param window [Integer, nil] (nil: the 3D view)
+      # @return [Boolean]
+      def got_key?(key, window: nil)
+        vk, = Input.key_code(key)
+        received_keys(window: window).any? { |kind, code| code == vk && %i[down sys_down].include?(kind) }
+      end
+
+      # The mouse buttons' messages that reached a host window (by default the 3D view)
+      # since the host started or since {forget}, after the library and its observers.
+      # @param window [Integer, nil] (nil: the 3D view)
+      # @return [Array<Array(Symbol, Integer, Integer)>] [:left_down, :left_up,
+      #   :left_double, :right_down, :right_up, x, y] each, client coordinates
+      def received_clicks(window: nil)
+        window ||= HostSim.view
+        return [] unless window
+        HostSim.messages(window).map do |m, _, l|
+          kind = CLICK_KINDS[m]
+          kind && [kind, signed16(l & 0xFFFF), signed16((l >> 16) & 0xFFFF)]
+        end.compact
+      end
+
+      # Whether a click (a button going down) reached a host window (by default the
+      # 3D view) since the host started or since {forget}.
+      # @param window [Integer, nil] (nil: the 3D view)
+      # @return [Boolean]
+      def got_click?(window: nil)
+        received_clicks(window: window).any? { |kind, _, _| %i[left_down right_down left_double].include?(kind) }
+      end
+
+      # The keys of two states ({state}, {bars}, any Hash) whose values differ.
+      # @param before [Hash]
+      # @param after [Hash]
+      # @return [Hash{Object => Array(Object, Object)}] each key with its two values
+      def difference(before, after)
+        (before.keys | after.keys).each_with_object({}) do |key, diff|
+          diff[key] = [before[key], after[key]] unless before[key] == after[key]
+        end
+      end
+
       # Forgets what the host ran so far: the main window's commands, the clicked menu
       # items, the items run and their errors.
       # @return [void]
       def forget
         HostSim.clear_messages(HostSim.main_window) if HostSim.main_window
+        HostSim.clear_messages(HostSim.view) if HostSim.view
         HostSim.clicked_menu_items.clear
         HostSim.plugin_items_run.clear
         HostSim.plugin_item_errors.clear
+        HostSim.message_boxes.clear
         nil
       end
 
       private
+
+      def signed16(value)
+        value >= 0x8000 ? value - 0x10000 : value
+      end
 
       def shown?(window)
         !window.nil? && HostSim.window?(window) && HostSim.visible?(window)

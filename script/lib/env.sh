@@ -1,5 +1,8 @@
-# Shared settings for the project's scripts. Source it; it defines no side effects
-# beyond exported variables and a few functions.
+# Shared settings for the project's scripts. Source it: it sets the scripts' variables
+# and functions, reads the rows of the Rubies set up from release tarballs in the cache
+# ($ZYL_VISTREL_CACHE/rubies), exports Wine's settings (WINEPREFIX, WINEDEBUG,
+# WINEDLLOVERRIDES) and makes the selected Rubies' first the current one; it changes no
+# file.
 #
 # ZYL_VISTREL_CACHE   where the Windows Rubies, their sources and the Wine prefix live
 #                     (default: ${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel)
@@ -12,6 +15,7 @@
 
 ZV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ZV_CACHE=${ZYL_VISTREL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zyl_vistrel}
+ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 
 # --- The Windows Rubies: one row each ------------------------------------------------
 # Everything the scripts know of a Ruby is its row here; adding a Ruby is adding a row.
@@ -93,16 +97,36 @@ ZV_RUBY_ROWS_FILE=$ZV_CACHE/rubies
 # Whether ABI is a Ruby of the table.
 zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
 
+# --- The hosts and their Rubies -----------------------------------------------------
+# Which SketchUp runs which Ruby (by major.minor): the Rubies a package must have a
+# binary for. 3.2 is built from Ruby's release tarball alone (no Debian suite carries
+# it): script/setup --ruby 3.2 --source.
+declare -A ZV_HOSTS_OF=([2.7]="SketchUp 2021, 2022, 2023" [3.2]="SketchUp 2024 and later"
+                        [3.4]="the SketchUp announced with Ruby 3.4")
+ZV_HOST_RUBIES="2.7 3.2 3.4"
+# How to set up a Ruby the table does not know: one line, or nothing.
+zv_setup_hint() {
+  [ -n "${ZV_HOSTS_OF[${1-}]+set}" ] || return 0
+  echo "set it up from Ruby's release tarball: script/setup --ruby $1 --source ruby-$1.x.tar.gz (see the README)"
+}
+zv_hosts_of() { echo "${ZV_HOSTS_OF[$1]}"; }
+# The message for a Ruby that is not set up.
+zv_unknown_ruby() {
+  local hint
+  hint=$(zv_setup_hint "$1")
+  echo "unknown Ruby '$1' (known: $ZV_KNOWN_RUBIES)${hint:+; Ruby $1 is the Ruby of $(zv_hosts_of "$1"): $hint}"
+}
+
 # Makes one of the Rubies the current one, from its row: sets ZV_RUBY (major.minor),
 # ZV_RUBY_PACKAGE, ZV_RUBY_DEB_VERSION, ZV_RUBY_UPSTREAM, ZV_RUBY_SUITE, ZV_RUBY_TARBALL
 # (the tarball it builds from), ZV_RUBY_ID (the name of its build: Debian's version, or
-# Ruby's for a release tarball), ZV_RUBY_PREFIX,
-# ZV_RUBY_EXE, ZV_RUBY_SO_NAME (its DLL's name, without .dll), ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
+# Ruby's for a release tarball), ZV_RUBY_PREFIX, ZV_RUBY_EXE, ZV_RUBY_SO_NAME (its DLL's
+# name, without .dll), ZV_RUBY_BUILD (its CMake build folder), ZV_MINITEST (NAME-VERSION),
 # ZV_MINITEST_FROM (the Ruby whose source gives it, or empty: bundled), ZV_MINITEST_LIB,
 # and the arrays ZV_RUBY_CONFIGURE_VARS, ZV_RUBY_MAKE_VARS, ZV_RUBY_INSTALL_VARS and
 # ZV_RUBY_MAKE_FIRST.
 zv_use_ruby() {
-  zv_known_ruby "$1" || zv_die "unknown Ruby '$1' (known: $ZV_KNOWN_RUBIES)"
+  zv_known_ruby "$1" || zv_die "$(zv_unknown_ruby "$1")"
   ZV_RUBY=$1
   ZV_RUBY_PACKAGE=${ZV_ROW_PACKAGE[$1]} ZV_RUBY_DEB_VERSION=${ZV_ROW_DEB_VERSION[$1]}
   ZV_RUBY_UPSTREAM=${ZV_ROW_UPSTREAM[$1]} ZV_RUBY_SUITE=${ZV_ROW_SUITE[$1]}
@@ -137,7 +161,7 @@ zv_use_ruby() {
 zv_set_rubies() {
   local r list=()
   for r in ${1//,/ }; do
-    zv_known_ruby "$r" || zv_die "unknown Ruby '$r' (known: $ZV_KNOWN_RUBIES)"
+    zv_known_ruby "$r" || zv_die "$(zv_unknown_ruby "$r")"
   done
   for r in $ZV_KNOWN_RUBIES; do
     [[ " ${1//,/ } " == *" $r "* ]] && list+=("$r")
@@ -196,7 +220,6 @@ ZV_COLLECTOR_WINEPREFIX=$ZV_CACHE/wineprefix-collector  # script/test's collecto
 ZV_WINE=/usr/lib/wine/wine64
 ZV_WINESERVER=/usr/lib/wine/wineserver
 
-ZV_BUILD=${ZYL_VISTREL_BUILD:-$ZV_ROOT/build}
 ZV_LIB=$ZV_BUILD/lib
 # The example plug-in as SketchUp installs it (script/package).
 ZV_PACKAGE=$ZV_BUILD/zyl_vistrel_example.rbz
@@ -225,7 +248,7 @@ zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s'
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
 #   zv_run_ruby [--timeout SECONDS] [--kit] FILE|-e CODE [ARGS...]
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
-# Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
+# build's stand-in for the host's Ruby DLL on Windows' PATH, and with the Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
 # insides' extensions), the host kit's Ruby half and the test support (the runner, and
 # its folders of shared test bodies, helpers, fixtures and readers) on the load path.
 # --kit: a plug-in's test (script/test-plugin): minitest and the host kit's two halves
@@ -237,6 +260,9 @@ zv_run_ruby() {
   dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"
         "$ZV_ROOT"/test/support{,/cases,/helpers,/fixtures,/readers})
   if [[ ${1-} == --kit ]]; then dirs=("$ZV_MINITEST_LIB" "$ZV_RUBY_BUILD/test" "$ZV_ROOT/host_kit/ruby"); shift; fi
+  # The build's stand-in for the host's Ruby DLL (host-ruby/, cmake/host_ruby.cmake) is
+  # found on Windows' PATH: the library's binaries import Ruby from it, as in the host.
+  cmd+=(env "WINEPATH=$(zv_winpath "$ZV_RUBY_BUILD/host-ruby")${WINEPATH:+;$WINEPATH}")
   cmd+=("$ZV_WINE" "$ZV_RUBY_EXE" --disable-gems)
   for dir in "${dirs[@]}"; do
     cmd+=(-I "$(zv_winpath "$dir")")

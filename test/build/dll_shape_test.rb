@@ -39,11 +39,13 @@ class DllShapeTest < Minitest::Test
   end
 
   # The runner names the Ruby of this build (ZV_RUBY_ABI) and the lib folder all the
-  # builds assemble their binaries in (ZV_LIB).
-  def test_the_ruby_dll_imported_is_the_one_of_this_builds_ruby
+  # builds assemble their binaries in (ZV_LIB). The library imports the hosts' Ruby DLL
+  # of that version (host_imports_test.rb holds it against the host's list).
+  def test_the_ruby_dll_imported_is_the_hosts_of_this_builds_ruby
     abi = ENV.fetch("ZV_RUBY_ABI")
+    digits = abi.delete(".")
     ruby = imports(pe_dump("zyl_vistrel.so")).grep(/-ruby\d+\.dll\z/)
-    assert_equal ["x64-msvcrt-ruby#{abi.delete('.')}0.dll"], ruby
+    assert_equal [abi.start_with?("2.") ? "x64-msvcrt-ruby#{digits}0.dll" : "x64-ucrt-ruby#{digits}0.dll"], ruby
   end
 
   # A PE file's bytes with the COFF header's time stamp and the optional header's

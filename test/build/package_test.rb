@@ -98,6 +98,56 @@ class PackageTest < Minitest::Test
     assert_equal expected_names("tool_of_mine").sort, archive_names(out).sort
   end
 
+  # What version control, desktops and editors leave in a plug-in's folder stays out.
+  def test_version_control_desktop_and_editor_files_are_not_packed
+    litter = %w[.git/config .git/objects/ab/cdef .DS_Store parts/.DS_Store Thumbs.db desktop.ini
+                parts/.menu.rb.swp parts/.menu.rb.swo main.rb~ .#main.rb #main.rb# .svn/entries .hg/store]
+    litter.each do |name|
+      path = File.join(@plugins, "tool_of_mine", name)
+      FileUtils.mkdir_p(File.dirname(path))
+      File.write(path, "litter\n")
+    end
+    out = File.join(@dir, "clean.rbz")
+    output, ok = package("--output", out, @plugins, "tool_of_mine")
+    assert ok, output
+    assert_equal expected_names("tool_of_mine").sort, archive_names(out).sort
+  end
+
+  # In a cache of no Ruby but the table's (an empty one), where 3.2 is not set up.
+  def package_in_empty_cache(*args)
+    env = { "ZYL_VISTREL_CACHE" => File.join(@dir, "cache"), "ZYL_VISTREL_RUBIES" => nil }
+    output = IO.popen(env, [SCRIPT, *args], err: %i[child out], &:read)
+    [output, $?.success?]
+  end
+
+  HOSTS = { "2.7" => "SketchUp 2021, 2022, 2023", "3.2" => "SketchUp 2024 and later",
+            "3.4" => "the SketchUp announced with Ruby 3.4" }.freeze
+
+  def test_it_says_which_hosts_the_archive_serves_and_warns_of_each_it_does_not
+    output, ok = package_in_empty_cache("--ruby", ABI, "--lib", LIB, "--output", File.join(@dir, "hosts.rbz"),
+                                        @plugins, "tool_of_mine")
+    assert ok, output
+    lines = output.lines.map(&:chomp)
+    HOSTS.each do |abi, hosts|
+      if abi == ABI
+        assert_includes lines, "serves #{hosts} (Ruby #{abi})"
+      else
+        how = abi == "3.2" ? "set it up from Ruby's release tarball: script/setup --ruby 3.2 --source " \
+                             "ruby-3.2.x.tar.gz (see the README)" : "pack it with --ruby #{abi}"
+        assert_includes lines, "warning: no binary for Ruby #{abi}: #{hosts} cannot load hosts.rbz; #{how}"
+      end
+    end
+  end
+
+  def test_asked_for_a_hosts_ruby_that_is_not_set_up_it_names_the_tarball_route
+    output, ok = package_in_empty_cache("--ruby", "3.2", "--lib", LIB, "--output", File.join(@dir, "x.rbz"), @plugins)
+    refute ok, output
+    assert_equal "[package] error: unknown Ruby '3.2' (known: 2.7 3.1 3.3 3.4); Ruby 3.2 is the Ruby of SketchUp " \
+                 "2024 and later: set it up from Ruby's release tarball: script/setup --ruby 3.2 --source " \
+                 "ruby-3.2.x.tar.gz (see the README)\n", output
+    refute File.exist?(File.join(@dir, "x.rbz"))
+  end
+
   def test_a_plugin_with_a_lib_folder_of_its_own_is_refused
     FileUtils.mkdir_p(File.join(@plugins, "tool_of_mine", "lib"))
     output, ok = package("--output", File.join(@dir, "x.rbz"), @plugins, "tool_of_mine")

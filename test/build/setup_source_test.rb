@@ -42,7 +42,7 @@ class SetupSourceTest < Minitest::Test
   end
 
   def release_files(minitest: "5.99.0")
-    { "configure" => "#!/bin/sh\necho 'configure of the test tarball: stops here'\nexit 1\n",
+    { "configure" => "#!/bin/sh\necho 'configure of the test tarball: stops here'\necho \"arguments: $*\"\nexit 1\n",
       "gems/bundled_gems" => "power_assert 2.0.3 https://example.org\nminitest #{minitest} https://example.org\n" }
   end
 
@@ -110,6 +110,9 @@ class SetupSourceTest < Minitest::Test
     assert_match(/Ruby 3\.9\.0: configure failed/, err)
     log = File.read(File.join(@cache, "logs", "ruby-3.9-build.log"))
     assert_includes log, "configure of the test tarball: stops here"
+    # Its DLL under a name no host's Ruby has, as every Ruby here: the library's tests
+    # reach it only through the build's stand-in for the host's DLL.
+    assert_includes log.split, "--with-soname=x64-testbed-ruby390"
 
     assert FileUtils.identical?(path, File.join(@cache, "src", "ruby-3.9.0.tar.gz")), "the tarball is in src/"
     rows = File.readlines(File.join(@cache, "rubies"), chomp: true)

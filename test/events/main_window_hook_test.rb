@@ -10,6 +10,7 @@ require "zyl_vistrel"
 class MainWindowHookTest < Minitest::Test
   include Win32
   S = Zyl::Vistrel::Sketchup
+  GWLP_ID = -12
   EVENTS = %i[swo_on_menu_bar_changed swo_on_switch_full_screen swo_on_size_move
               swo_on_enter_size_move swo_on_exit_size_move].freeze
 
@@ -40,6 +41,41 @@ class MainWindowHookTest < Minitest::Test
     HostSim.set_menu(@main, nil)
     HostSim.set_menu(@main, menu)
     assert_equal [[false], [true], [false], [true]], Observers.events.map(&:last)
+  end
+
+  # A top-level window's menu handle is its GWLP_ID: setting it takes the menu away (or
+  # gives it back) with no frame change, so the hook sees it at the next move. The
+  # rebuild then reads the shortcut list as it is at that move, and the replay stops
+  # once the menu is back.
+  def test_a_menu_taken_without_a_frame_change_is_seen_at_the_next_move
+    menu = HostSim.menu_bar
+    shortcuts = HostSim.config[:shortcuts]
+    HostSim.configure(shortcuts: ["Ctrl+Q\tEdit/Paste"])
+    Zyl::Vistrel::Window.set_long(@main, GWLP_ID, 0)
+    assert_nil HostSim.get_menu(@main), "the window has no menu now"
+    assert_empty Observers.events, "no position change yet"
+    HostSim.move_window(@main, 12, 14, 800, 600)
+    assert_equal [[:swo_on_menu_bar_changed, [false]]], Observers.events
+    assert_equal [HostSim.command_id("Edit/Paste")], replayed(0x51), "the map was rebuilt at the move"
+
+    Zyl::Vistrel::Window.set_long(@main, GWLP_ID, menu)
+    assert_equal menu, HostSim.get_menu(@main)
+    HostSim.move_window(@main, 10, 10, 800, 600)
+    assert_equal [[false], [true]], Observers.events.map(&:last)
+    assert_empty replayed(0x51), "no replay with the menu back"
+  ensure
+    HostSim.configure(shortcuts: shortcuts)
+  end
+
+  # The host's commands after Ctrl and `vk` are released in the view, once a replay had
+  # time to fire.
+  def replayed(vk)
+    HostSim.clear_messages(@main)
+    HostSim.set_key_down(VK_CONTROL, true)
+    HostSim.send_message(HostSim.view, Msg::WM_KEYUP, vk, Msg.key_lparam(up: true))
+    HostSim.set_key_down(VK_CONTROL, false)
+    HostSim.pump(40)
+    HostSim.commands
   end
 
   def test_a_nested_menu_change_raises_nothing_twice

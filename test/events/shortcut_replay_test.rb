@@ -48,6 +48,33 @@ class ShortcutReplayTest < Minitest::Test
     assert_empty HostSim.commands
   end
 
+  # With the menu bar shown the host's accelerator takes a shortcut's press before the
+  # view sees it (the view gets only the release) and runs the item: a WM_COMMAND whose
+  # high word is 1. An item that took the menu bar away (full screen) must not run
+  # again as the key comes up; a press that begins in the view is the library's again.
+  def test_the_release_of_a_press_the_hosts_accelerator_ran_is_not_replayed
+    HostSim.set_key_down(VK_CONTROL, true)
+    HostSim.set_key_down(VK_C, true)
+    HostSim.send_message(@main, Msg::WM_COMMAND, (1 << 16) | COPY, 0)
+    HostSim.send_message(@view, Msg::WM_KEYUP, VK_C, Msg.key_lparam(up: true))
+    HostSim.pump(60)
+    assert_equal [COPY], HostSim.commands, "the host's accelerator ran it once"
+    HostSim.clear_messages(@main)
+    # An accelerator's command, then a press that begins in the view.
+    HostSim.send_message(@main, Msg::WM_COMMAND, (1 << 16) | COPY, 0)
+    HostSim.clear_messages(@main)
+    release(VK_C)
+    HostSim.pump(60)
+    assert_equal [COPY], HostSim.commands, "the press in the view replays"
+    # A command sent another way than by the accelerator (a menu click) is no press.
+    HostSim.clear_messages(@main)
+    HostSim.send_message(@main, Msg::WM_COMMAND, COPY, 0)
+    HostSim.clear_messages(@main)
+    HostSim.send_message(@view, Msg::WM_KEYUP, VK_C, Msg.key_lparam(up: true))
+    HostSim.pump(60)
+    assert_equal [COPY], HostSim.commands, "a release after a menu click replays"
+  end
+
   # The command is the low word of wParam, whatever the high word says: 1 for an
   # accelerator, a notification code for a control.
   def test_not_sent_when_the_host_ran_the_command_meanwhile

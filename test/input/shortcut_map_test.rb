@@ -92,6 +92,7 @@ class ShortcutMapTest < Minitest::Test
       "Ctrl+Shift+Alt+W\tWindow/Arrange all windows here" => [[1, 1, 1, 0x57, 500]],
       "Ctrl+Shift+Alt+W\tWindow/Arrange all windows here\0 and more" => [[1, 1, 1, 0x57, 500]],
       "Ctrl+Shift+Alt+W\0\tWindow/Arrange all windows here" => [],
+      "Ctrl+C\0Edit/Copy" => [], # a NUL before any TAB: the text ends without a path
       "Ctrl+T\tWindow/Tile horizontally/vertically" => [[1, 0, 0, 0x54, 501]],
       "Ctrl+T\tWindow/Tile horizontally/verticallx" => [],
       "Ctrl+T\tWindow/Tile horizontally" => [],
@@ -107,6 +108,18 @@ class ShortcutMapTest < Minitest::Test
   def test_a_submenu_path_maps_to_the_submenu
     export = P.collect_menu_paths(@menu)["File/Export"]
     assert_equal [[1, 0, 0, 0x45, export]], map_for(["Ctrl+E\tFile/Export"])
+  end
+
+  # Of two menu items with the same path the later one wins; a submenu that is no longer
+  # a menu has no path, nor has anything below it.
+  def test_which_menu_items_a_path_names
+    menu = HostSim.build_menu([["&File", [["&New", 100], ["New", 101], ["&Export", [["&3D Model...", 102]]]]]])
+    HostSim.configure(shortcuts: ["Ctrl+N\tFile/New", "Ctrl+E\tFile/Export", "Alt+E\tFile/Export/3D Model..."])
+    export = P.collect_menu_paths(menu)["File/Export"]
+    assert_equal [[0, 1, 0, 0x45, 102], [1, 0, 0, 0x45, export], [1, 0, 0, 0x4E, 101]], P.rebuild_shortcut_map(menu)
+    HostSim.destroy_menu(export)
+    assert_equal [[1, 0, 0, 0x4E, 101]], P.rebuild_shortcut_map(menu)
+    assert_equal ["File", "File/New"], P.collect_menu_paths(menu).keys.sort
   end
 
   def test_the_later_shortcut_for_a_combination_wins
@@ -130,6 +143,11 @@ class ShortcutMapTest < Minitest::Test
     strings = OldHash[{ "Ctrl" => "Strg" }]
     assert_equal [[1, 0, 0, 0x43, 200]], map_for(["Strg+C\tEdit/Copy"], strings: strings, version: "13.0.1")
     assert_equal [[1, 0, 0, 0x43, 200]], map_for(["Strg+C\tEdit/Copy"], strings: strings, version: "14.1.1")
+    # Up to Ruby 2.7 a plain Hash has an index of its own, the same method as key.
+    if RUBY_VERSION < "3"
+      plain = map_for(["Strg+C\tEdit/Copy"], strings: { "Ctrl" => "Strg" }, version: "13.0.1", lookup: :plain)
+      assert_equal [[1, 0, 0, 0x43, 200]], plain
+    end
     assert_equal "", $stderr.string
   end
 
@@ -171,6 +189,25 @@ class ShortcutMapTest < Minitest::Test
     assert_equal [[1, 0, 0, 0x43, 200]], first_wins, "Ctrl, not Control, the first key for Strg"
   end
 
+  # A dictionary that must be asked is asked once per distinct token a found shortcut
+  # uses, when a shortcut first needs it: its answers cannot differ between two
+  # questions unless it changes as it is asked.
+  def test_an_asked_dictionary_hears_each_token_once
+    asked = []
+    counting = Class.new(Hash) do
+      define_method(:key) do |value|
+        asked << value
+        super(value)
+      end
+    end
+    strings = counting[{ "Ctrl" => "Strg", "Shift" => "Umschalt" }]
+    shortcuts = ["Strg+C\tEdit/Copy", "Strg+Umschalt+S\tFile/Save As...", "Alt+Q\tFile/Nothing",
+                 "Strg+N\tFile/New", "Umschalt+C\tEdit/Paste"]
+    map = map_for(shortcuts, strings: strings)
+    assert_equal [[0, 0, 1, 0x43, 201], [1, 0, 0, 0x43, 200], [1, 0, 0, 0x4E, 100], [1, 0, 1, 0x53, 101]], map
+    assert_equal %w[Strg C Umschalt S N], asked, "Alt and Q only in a shortcut whose path the menu lacks"
+  end
+
   # Ruby code that a rebuild runs may rebuild the map itself: here the dictionary, asked
   # for the outer rebuild's first token, rebuilds for another list. The outer rebuild's
   # texts stay its own, and it stores its shortcuts over the inner one's.
@@ -193,6 +230,39 @@ class ShortcutMapTest < Minitest::Test
     assert_equal "", $stderr.string
   end
 
+  # Two rebuilds started one after the other from the outer one's questions: each takes
+  # memory of its own, and the outer rebuild's record survives both.
+  def test_two_rebuilds_inside_a_rebuild
+    menu = @menu
+    inner = [["Alt+E\tFile/Export/3D Model...", "Alt+Shift+P\tEdit/Paste"],
+             ["Shift+X\tFile/Exit", "Alt+N\tFile/New", "Shift+F5\tEdit/Cut"]]
+    rebuilds = []
+    depth = 0
+    nesting = Class.new(Hash) do
+      define_method(:key) do |value|
+        list = depth.zero? && inner[rebuilds.size]
+        if list
+          rebuilds << list
+          depth += 1
+          begin
+            HostSim.configure(shortcuts: list)
+            P.rebuild_shortcut_map(menu)
+          ensure
+            depth -= 1
+          end
+        end
+        super(value)
+      end
+    end.new
+    outer = ["Ctrl+Shift+S\tFile/Save As...", "Ctrl+C\tEdit/Copy", "Ctrl+N\tFile/New"]
+    map = map_for(outer, strings: nesting)
+    assert_equal inner, rebuilds
+    # The second inner rebuild's shortcuts, then the outer one's over them.
+    assert_equal [[0, 1, 0, 0x4E, 100], [0, 0, 1, 0x58, 103], [0, 0, 1, 0x74, 202],
+                  [1, 0, 0, 0x43, 200], [1, 0, 0, 0x4E, 100], [1, 0, 1, 0x53, 101]].sort, map.sort
+    assert_equal "", $stderr.string
+  end
+
   def test_a_menu_that_is_gone_gives_an_empty_map
     menu = HostSim.build_menu(MENU)
     HostSim.destroy_menu(menu)
@@ -206,13 +276,26 @@ class ShortcutMapTest < Minitest::Test
         raise KeyError, "lookup failed"
       end
     end.new
+    failing_on_alt = Class.new(Hash) do
+      def key(value)
+        raise KeyError, "no Alt" if value == "Alt"
+        super
+      end
+    end.new
     broken = {
       "shortcuts" => [RuntimeError.new("shortcuts down"), {}, "17", /shortcuts down/],
       "language handler" => [["Ctrl+C\tEdit/Copy"], IOError.new("no strings file"), "17", /no strings file/],
       "a shortcut that is no text" => [["Ctrl+N\tFile/New", 42], {}, "17", /Integer into String/],
       "dictionary" => [["Ctrl+C\tEdit/Copy"], failing_dictionary, "17", /lookup failed/],
       "dictionary without index" => [["Ctrl+C\tEdit/Copy"], {}, "13.0.1", /undefined method [`']index'/, :key],
+      # The first shortcut is stored before the dictionary fails on the second one's token.
+      "dictionary failing part-way" => [["C\tEdit/Copy", "Alt+N\tFile/New"], failing_on_alt, "17", /no Alt/],
     }
+    # Rubies from 3.0 on have no Hash#index: a plain Hash cannot answer a host of 13.
+    if RUBY_VERSION >= "3"
+      broken["plain Hash without index"] = [["Ctrl+C\tEdit/Copy"], { "Ctrl" => "Strg" }, "13.0.1",
+                                            /undefined method [`']index'/, :plain]
+    end
     broken.each do |what, (shortcuts, strings, version, reported, lookup)|
       map_for(["Ctrl+C\tEdit/Copy"])
       $stderr = StringIO.new

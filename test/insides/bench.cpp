@@ -140,7 +140,8 @@ double seconds_between(const LARGE_INTEGER& start, const LARGE_INTEGER& end) {
 // Sends the message `count` times; returns the seconds it took. An lParam of :style
 // points at a STYLESTRUCT that changes nothing (old and new both `wparam`'s WS_EX_
 // CLIENTEDGE or WS_VISIBLE style), :window_pos at a WINDOWPOS that neither moves,
-// sizes, shows nor hides the window: what the hooks read and find no event in.
+// sizes, shows nor hides the window: what the hooks read and find no event in; :rect at
+// a drag rectangle (WM_SIZING, WM_MOVING).
 VALUE sim_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lparam, VALUE count) {
   HWND handle = window_arg(window);
   UINT msg = zv::to_uint32(message);
@@ -148,8 +149,11 @@ VALUE sim_send_many(VALUE, VALUE window, VALUE message, VALUE wparam, VALUE lpar
   STYLESTRUCT style = {};
   WINDOWPOS pos = {handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
                                                     0x1800};  // 0x1800: no client size or move to follow
+  RECT rect = {10, 20, 810, 620};
   LPARAM l;
-  if (lparam == ID2SYM(rb_intern("style"))) {
+  if (lparam == ID2SYM(rb_intern("rect"))) {
+    l = reinterpret_cast<LPARAM>(&rect);  // a drag rectangle, left as it is by both sides
+  } else if (lparam == ID2SYM(rb_intern("style"))) {
     style.styleOld = style.styleNew = static_cast<int>(w) == GWL_EXSTYLE ? WS_EX_CLIENTEDGE : WS_VISIBLE;
     l = reinterpret_cast<LPARAM>(&style);
   } else if (lparam == ID2SYM(rb_intern("window_pos"))) {

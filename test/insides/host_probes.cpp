@@ -7,7 +7,9 @@
 #include "core/text.h"
 #include "core/timers.h"
 #include "core/values.h"
+#include "events/main_window_hook.h"
 #include "host/discovery.h"
+#include "host/dock_slots.h"
 #include "host/host_state.h"
 #include "input/key_names.h"
 #include "input/shortcut_map.h"
@@ -18,14 +20,15 @@ namespace {
 VALUE symbol(const char* name) { return ID2SYM(rb_intern(name)); }
 
 template <typename Window>
-VALUE handles(const Window (&windows)[4]) {
+VALUE handles(const Window (&windows)[zv::kDockSlotCount]) {
   VALUE list = rb_ary_new();
   for (HWND window : windows) rb_ary_push(list, zv::from_handle(window));
   return list;
 }
 
 // Runs the start-up's reset and discovery (and the caption lists where the host version
-// asks for them) and reports every field they write.
+// asks for them), and the main window hook's reset that reads what discovery found, and
+// reports every field they write.
 VALUE probe_discover_host_windows(VALUE) {
   zv::init_host_cache();
   zv::reset_host_state();
@@ -33,12 +36,13 @@ VALUE probe_discover_host_windows(VALUE) {
   zv::host.dialog_captions.english.clear();
   zv::host.dialog_captions.localized.clear();
   if (zv::uses_dialog_captions(zv::host_version)) zv::build_dialog_captions();
+  zv::reset_main_window_hook();
   const zv::HostState& h = zv::host;
   VALUE r = rb_hash_new();
   rb_hash_aset(r, symbol("main_window"), zv::from_handle(h.main_window));
   rb_hash_aset(r, symbol("viewport"), zv::from_handle(h.viewport));
   rb_hash_aset(r, symbol("menu_bar"), zv::from_handle(h.menu_bar));
-  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(h.hooks.menu_bar_present));
+  rb_hash_aset(r, symbol("menu_bar_present"), zv::from_bool(zv::menu_bar_present()));
   rb_hash_aset(r, symbol("status_bar"), zv::from_handle(h.status_bar));
   rb_hash_aset(r, symbol("scenes_bar"), zv::from_handle(h.scenes_bar));
   rb_hash_aset(r, symbol("scenes_tabs"), zv::from_handle(h.scenes_tabs));
@@ -63,28 +67,6 @@ VALUE probe_is_container_filled(VALUE, VALUE container) {
 VALUE probe_ensure_viewport(VALUE) {
   zv::ensure_viewport();
   return zv::from_handle(zv::host.viewport);
-}
-
-VALUE probe_collect_menu_paths(VALUE, VALUE menu) {
-  HMENU handle = zv::to_menu_handle(menu);
-  zv::MenuPathMap paths;
-  zv::collect_menu_paths(handle, std::wstring_view(), paths);
-  // Copy the paths into Ruby values only once the map is gone (a raising conversion
-  // would skip its destructor): first into a Ruby Array of UTF-16 strings.
-  VALUE pairs = rb_ary_new();
-  for (const auto& entry : paths) {
-    rb_ary_push(pairs, rb_ary_new3(2, rb_str_new(reinterpret_cast<const char*>(entry.first.c_str()),
-                                                 static_cast<long>((entry.first.size() + 1) * 2)),
-                                   rb_ull2inum(entry.second)));
-  }
-  paths.clear();
-  VALUE result = rb_hash_new();
-  for (long i = 0; i < RARRAY_LEN(pairs); ++i) {
-    VALUE pair = rb_ary_entry(pairs, i);
-    VALUE wide = rb_ary_entry(pair, 0);
-    rb_hash_aset(result, zv::to_ruby_string(wide_ptr(wide)), rb_ary_entry(pair, 1));
-  }
-  return result;
 }
 
 // Rebuilds the map from the current host (its shortcuts and dictionary) with `menu` as
@@ -122,11 +104,23 @@ VALUE probe_time_rebuild_shortcut_map(VALUE, VALUE menu, VALUE repeats) {
   return rb_float_new(seconds_since(start));
 }
 
-// Reads what a one-pass lookup must read of every value: its class and, for a String, its
-// length.
-int touch_entry(VALUE, VALUE value, VALUE sink) {
-  long& seen = *reinterpret_cast<long*>(sink);
-  if (!SPECIAL_CONST_P(value) && RBASIC(value)->klass == rb_cString) seen += RSTRING_LEN(value);
+// What a one-pass lookup must read of every value: its class and, for a String, its
+// length; and for a String of some token's length, its bytes compared with a token's
+// (the tokens are given, one of each length: however a lookup tells the tokens of a
+// length apart, it compares such a value's bytes with one of them at least).
+struct FloorPass {
+  long seen = 0;
+  VALUE token_of_length[64] = {};  // 0: no token of that length
+  VALUE long_token = 0;            // one of 64 bytes or more, or 0
+};
+
+int touch_entry(VALUE, VALUE value, VALUE data) {
+  FloorPass& pass = *reinterpret_cast<FloorPass*>(data);
+  if (SPECIAL_CONST_P(value) || RBASIC(value)->klass != rb_cString) return ST_CONTINUE;
+  long n = RSTRING_LEN(value);
+  VALUE token = n < 64 ? pass.token_of_length[n] : pass.long_token;
+  if (token != 0 && RSTRING_LEN(token) == n) pass.seen += memcmp(RSTRING_PTR(value), RSTRING_PTR(token), n) == 0;
+  else pass.seen += n;
   return ST_CONTINUE;
 }
 
@@ -165,11 +159,22 @@ unsigned long read_every_text(VALUE list) {
 // Seconds for `repeats` rounds of what any rebuild has to do however it goes about it:
 // the window system's answers for every item of the menu bar, each text read once; the
 // host's calls (Sketchup.get_shortcuts and its string table) and each shortcut's text
-// read once; and one pass over the dictionary reading each value's class and length.
-VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
+// read once; and one pass over the dictionary reading each value's class and length,
+// and comparing the bytes of each value of a token's length (`tokens`: the distinct
+// tokens of the key texts, handed over found).
+VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats, VALUE tokens) {
   zv::init_host_cache();
   HMENU handle = static_cast<HMENU>(zv::to_raw_handle(menu));
   long n = NUM2LONG(repeats);
+  Check_Type(tokens, T_ARRAY);
+  FloorPass pass;
+  for (long i = 0; i < RARRAY_LEN(tokens); ++i) {
+    VALUE token = rb_ary_entry(tokens, i);
+    StringValue(token);
+    long length = RSTRING_LEN(token);
+    VALUE& place = length < 64 ? pass.token_of_length[length] : pass.long_token;
+    if (place == 0) place = token;
+  }
   long seen = 0;
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
@@ -180,9 +185,11 @@ VALUE probe_time_rebuild_floor(VALUE, VALUE menu, VALUE repeats) {
     seen += static_cast<long>(read_every_text(list));
     VALUE dictionary = zv::host_string_table();
     Check_Type(dictionary, T_HASH);
-    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&seen));
+    rb_hash_foreach(dictionary, ZV_HASH_FOREACH_FN(touch_entry), reinterpret_cast<VALUE>(&pass));
   }
   double seconds = seconds_since(start);
+  seen += pass.seen;
+  RB_GC_GUARD(tokens);
   // What was read goes into the result, so the pass cannot be optimised away.
   return rb_float_new(seconds + static_cast<double>(seen) * 0.0);
 }
@@ -254,13 +261,12 @@ void define_host_probes(VALUE m) {
   rb_define_module_function(m, "pending_timer_count", RUBY_METHOD_FUNC(probe_pending_timer_count), 0);
   rb_define_module_function(m, "time_rebuild_shortcut_map",
                             RUBY_METHOD_FUNC(probe_time_rebuild_shortcut_map), 2);
-  rb_define_module_function(m, "time_rebuild_floor", RUBY_METHOD_FUNC(probe_time_rebuild_floor), 2);
+  rb_define_module_function(m, "time_rebuild_floor", RUBY_METHOD_FUNC(probe_time_rebuild_floor), 3);
   rb_define_module_function(m, "time_dictionary_lookups",
                             RUBY_METHOD_FUNC(probe_time_dictionary_lookups), 3);
   rb_define_module_function(m, "discover_host_windows", RUBY_METHOD_FUNC(probe_discover_host_windows), 0);
   rb_define_module_function(m, "is_container_filled", RUBY_METHOD_FUNC(probe_is_container_filled), 1);
   rb_define_module_function(m, "ensure_viewport", RUBY_METHOD_FUNC(probe_ensure_viewport), 0);
-  rb_define_module_function(m, "collect_menu_paths", RUBY_METHOD_FUNC(probe_collect_menu_paths), 1);
   rb_define_module_function(m, "rebuild_shortcut_map", RUBY_METHOD_FUNC(probe_rebuild_shortcut_map), 1);
 }
 

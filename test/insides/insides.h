@@ -24,5 +24,8 @@ void define_bench(VALUE module);
 void define_observer_bench(VALUE module);
 void define_process_counters(VALUE module);
 void define_windows_answers(VALUE module);
+// The shortcut map's parts: its menu paths and its text index.
+void define_menu_path_probes(VALUE module);
+void define_text_index_probes(VALUE module);
 
 }  // namespace insides

@@ -151,6 +151,8 @@ void define_probes(VALUE m) {
   rb_define_module_function(m, "key_table_sizes", RUBY_METHOD_FUNC(probe_key_table_sizes), 0);
   define_host_probes(m);
   define_event_probes(m);
+  define_menu_path_probes(m);
+  define_text_index_probes(m);
 }
 
 }  // namespace insides

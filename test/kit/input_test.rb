@@ -5,6 +5,7 @@ require "host"
 # that reach the host's windows, the keyboard state, and what the host shows after.
 # No library is loaded here.
 HostSim.start(version: "17.3.116", pages: %w[Front Top Side], containers: [1, 0, 1, 0], palette: false)
+require "host_loose_windows"
 
 class InputTest < Minitest::Test
   include Win32
@@ -42,25 +43,109 @@ class InputTest < Minitest::Test
   end
 
   def test_a_key_with_modifiers_goes_down_and_up_in_the_view_inside_its_modifiers
-    assert_equal 0x53, I.press_key("Ctrl+Shift+S")
+    assert_equal 0x51, I.press_key("Ctrl+Shift+Q")
     down = I.key_lparam
     up = I.key_lparam(up: true)
-    assert_equal [[WM_KEYDOWN, VK_CONTROL, down], [WM_KEYDOWN, VK_SHIFT, down], [WM_KEYDOWN, 0x53, down],
-                  [WM_KEYUP, 0x53, up], [WM_KEYUP, VK_SHIFT, up], [WM_KEYUP, VK_CONTROL, up]], key_messages
+    assert_equal [[WM_KEYDOWN, VK_CONTROL, down], [WM_KEYDOWN, VK_SHIFT, down], [WM_KEYDOWN, 0x51, down],
+                  [WM_KEYUP, 0x51, up], [WM_KEYUP, VK_SHIFT, up], [WM_KEYUP, VK_CONTROL, up]], key_messages
     assert_empty key_messages(@main), "the view has the keys, not the frame"
   end
 
   def test_keyword_modifiers_join_those_of_the_text
-    I.press_key("S", ctrl: true, shift: true, pump: 0)
-    assert_equal [VK_CONTROL, VK_SHIFT, 0x53, 0x53, VK_SHIFT, VK_CONTROL], key_messages.map { |_, vk, _| vk }
+    I.press_key("Q", ctrl: true, shift: true, pump: 0)
+    assert_equal [VK_CONTROL, VK_SHIFT, 0x51, 0x51, VK_SHIFT, VK_CONTROL], key_messages.map { |_, vk, _| vk }
   end
 
-  # Alt combinations come as plain key messages, Alt held in the keyboard state: the
-  # menu bar's modal keyboard mode, which system key messages start, stays out.
-  def test_alt_is_held_around_the_key
-    I.press_key("Alt+D", pump: 0)
-    assert_equal [[WM_KEYDOWN, VK_MENU], [WM_KEYDOWN, 0x44], [WM_KEYUP, 0x44], [WM_KEYUP, VK_MENU]],
-                 key_messages.map { |m, vk, _| [m, vk] }
+  # While Alt is held without Ctrl, Windows sends system key messages (bit 29 of lParam
+  # set); Alt going up after another key is a plain WM_KEYUP, and Ctrl+Alt keys are
+  # plain key messages.
+  def test_keys_with_alt_held_come_as_system_keys
+    down = I.key_lparam
+    up = I.key_lparam(up: true)
+    sys_down = I.key_lparam(alt: true)
+    sys_up = I.key_lparam(up: true, alt: true)
+    {
+      "Alt+J" => [[WM_SYSKEYDOWN, VK_MENU, sys_down], [WM_SYSKEYDOWN, 0x4A, sys_down],
+                  [WM_SYSKEYUP, 0x4A, sys_up], [WM_KEYUP, VK_MENU, up]],
+      "Shift+Alt+Q" => [[WM_KEYDOWN, VK_SHIFT, down], [WM_SYSKEYDOWN, VK_MENU, sys_down],
+                        [WM_SYSKEYDOWN, 0x51, sys_down], [WM_SYSKEYUP, 0x51, sys_up],
+                        [WM_KEYUP, VK_MENU, up], [WM_KEYUP, VK_SHIFT, up]],
+      "Ctrl+Alt+Q" => [[WM_KEYDOWN, VK_CONTROL, down], [WM_KEYDOWN, VK_MENU, down], [WM_KEYDOWN, 0x51, down],
+                       [WM_KEYUP, 0x51, up], [WM_KEYUP, VK_MENU, up], [WM_KEYUP, VK_CONTROL, up]],
+    }.each do |keys, messages|
+      HostSim.clear_messages(@view)
+      I.press_key(keys, pump: 0)
+      assert_equal messages, key_messages, keys
+    end
+    assert_empty HostSim.commands, "no shortcut of the host has these keys"
+  end
+
+  # Alt let go alone, like F10, starts the menu bar's keyboard mode.
+  def test_alt_alone_is_refused
+    error = assert_raises(ArgumentError) { I.press_key("Alt") }
+    assert_match(/Alt pressed and let go alone/, error.message)
+    assert_empty key_messages, "refused before any message"
+    I.key_down("Alt")
+    assert_raises(ArgumentError) { I.key_up("Alt") }
+    assert_equal [WM_SYSKEYDOWN], key_messages.map(&:first), "no message for the release"
+    assert_equal 0, HostSim.key_state(VK_MENU) & 0x80, "but the key is up"
+  end
+
+  # With the menu bar shown, a key of the host's shortcut list runs its item as it goes
+  # down, in the view or the main window: the main frame gets the command (as an
+  # accelerator sends it) and the window only the key going up.
+  def test_a_shortcut_runs_its_menu_item_while_the_menu_bar_is_shown
+    ran = []
+    UI.menu("Extensions").add_submenu("Keys").add_item("Go") { ran << :go }
+    HostSim.add_shortcut("Ctrl+Shift+G", "Extensions/Keys/Go")
+    I.press_key("Ctrl+Shift+G", pump: 0)
+    assert_equal [:go], ran
+    assert_equal [[WM_KEYDOWN, VK_CONTROL], [WM_KEYDOWN, VK_SHIFT], [WM_KEYUP, 0x47], [WM_KEYUP, VK_SHIFT],
+                  [WM_KEYUP, VK_CONTROL]], key_messages.map { |m, vk, _| [m, vk] }
+    command = HostSim.messages(@main).find { |m, _, _| m == WM_COMMAND }
+    assert_equal I::ACCELERATOR_COMMAND | HostSim.menu_item_command("Extensions/Keys/Go"), command[1]
+    I.press_key("Ctrl+Shift+G", window: @main, pump: 0)
+    assert_equal %i[go go], ran
+
+    # The host's own items, an Alt key among them (no key message goes down at all),
+    # and the "&&" item's path as the shortcut list writes it.
+    HostSim::Screen.forget
+    HostSim.clear_messages(@view)
+    %w[Ctrl+C Alt+D Ctrl+Shift+E].each { |keys| I.press_key(keys, pump: 0) }
+    assert_equal ["Edit/Copy", "View/Shadows & Fog", "Camera/Zoom Extents"], HostSim::Screen.commands
+    assert_equal [WM_SYSKEYUP, WM_KEYUP], key_messages.select { |_, vk, _| vk == 0x44 || vk == VK_MENU }
+                                                      .map(&:first).last(2)
+    refute(key_messages.any? { |m, vk, _| vk == 0x44 && m != WM_SYSKEYUP }, "D only goes up")
+  end
+
+  # Keys without an item, other modifiers, a held key's repeats, the menu bar gone, or a
+  # window outside the main window: no command, the window gets its keys.
+  def test_what_runs_no_shortcut
+    dialog = HostSim.create_dialog("Keys Dialog")
+    HostSim.add_shortcut("F7", "View/Animation") # a submenu
+    {
+      "a key without an entry" => -> { I.press_key("F9", pump: 0) },
+      "other modifiers" => -> { I.press_key("Ctrl+Alt+C", pump: 0) },
+      "an entry naming a submenu" => -> { I.press_key("F7", pump: 0) },
+      "a window outside the main window" => -> { I.press_key("Ctrl+C", window: dialog, pump: 0) },
+      "the menu bar gone" => lambda do
+        HostSim.set_menu(@main, nil)
+        I.press_key("Ctrl+C", pump: 0)
+        HostSim.set_menu(@main, HostSim.menu_bar)
+      end,
+    }.each do |what, press|
+      HostSim.clear_messages(@main)
+      press.call
+      assert_empty HostSim.commands, what
+    end
+    I.key_down("Ctrl")
+    I.key_down("C")
+    I.key_down("C")
+    I.key_up("C")
+    I.key_up("Ctrl")
+    assert_equal ["Edit/Copy", "Edit/Copy"], HostSim::Screen.commands, "each key down, repeats too, as Windows"
+  ensure
+    HostSim.destroy_window(dialog) if dialog
   end
 
   # F10 would start the menu bar's keyboard mode, which waits for keys.

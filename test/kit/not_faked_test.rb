@@ -15,12 +15,15 @@ class NotFakedTest < Minitest::Test
 
   def test_each_faked_object_names_the_method_it_lacks
     assert_not_faked("Sketchup.send_action") { Sketchup.send_action("viewTop:") }
-    assert_not_faked("UI.messagebox") { UI.messagebox("Hello") }
+    assert_not_faked("UI.inputbox") { UI.inputbox(["Name"]) }
     assert_not_faked("Sketchup::Model#entities") { Sketchup.active_model.entities }
     assert_not_faked("Sketchup::Pages#add") { Sketchup.active_model.pages.add("Back") }
     assert_not_faked("Sketchup::Page#camera") { Sketchup.active_model.pages[0].camera }
     assert_not_faked("Sketchup::Color#blend") { Sketchup::Color.new("red").blend(Sketchup::Color.new, 0.5) }
-    assert_not_faked("UI::Menu#set_validation_proc") { UI.menu("Extensions").set_validation_proc(1) }
+    assert_not_faked("UI::Menu#insert_item") { UI.menu("Extensions").insert_item(1) }
+    assert_not_faked("Sketchup::View#camera") { Sketchup.active_model.active_view.camera }
+    assert_not_faked("UI::HtmlDialog#set_can_close") { UI::HtmlDialog.new.set_can_close { true } }
+    assert_not_faked("UI::Toolbar#each") { UI::Toolbar.new("T").each { nil } }
     assert_not_faked("SketchupExtension#check") { SketchupExtension.new("A", "a/main").check }
     assert_not_faked("LanguageHandler#GetString") { LanguageHandler.new("x.strings").GetString("Edit") }
   end

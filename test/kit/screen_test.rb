@@ -68,7 +68,7 @@ class ScreenTest < Minitest::Test
     shown = S.other_windows
     assert_includes shown, "Entity Info"
     refute_includes shown, "Hidden Box"
-    assert_equal 1, shown.count(""), "the floating toolbar's frame, without a caption"
+    assert_includes shown, "Toolbar 1", "the floating toolbar's frame, with its toolbar's name"
     tray = HostSim.direct_children(@main).find { |w| HostSim.class_name(w).start_with?("Afx:ControlBar:") }
     assert tray, "a docked tray"
   end

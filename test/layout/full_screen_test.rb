@@ -67,8 +67,15 @@ class FullScreenTest < Minitest::Test
     [:minimized_from_maximized, 2, :maximized, F::SW_SHOWMAXIMIZED],
   ].freeze
 
+  # A window that comes back maximised is maximised as the user would maximise it: on
+  # its monitor's work area, its frame outside it. The placement has sized the window by
+  # the time of the final positioning, so leaving returns false, in every restore mode.
   def test_entering_and_leaving_from_each_state_with_each_restore_mode
-    # The style as the observers see it when the caption changes: before the placement.
+    F.put(@main, :maximized)
+    maximized_rect = HostSim.window_rect(@main)
+    maximized_client = HostSim.client_rect(@main)
+    # The style as the observers see it when the caption changes: before the placement,
+    # which sets the maximised bit itself as it maximises the window.
     styles = []
     watcher = Observers::Recorder.new(:watcher, :swo_on_switch_full_screen,
                                       answer: ->(_) { styles << F.style(@main) })
@@ -88,7 +95,7 @@ class FullScreenTest < Minitest::Test
       HostSim.clear_messages(@main)
       result = S.switch_full_screen(false, mode)
       maximized = after == :maximized
-      assert_equal maximized, result, "#{label}: only coming back maximised changes the client in the final step"
+      assert_equal false, result, "#{label}: the placement sized the window before the final step"
       refute S.is_full_screen?, label
       assert_equal after, F.state(@main), label
       assert_equal F::WINDOWED_BASE_STYLE | (maximized ? F::WS_MAXIMIZE : 0), F.style(@main), label
@@ -96,14 +103,15 @@ class FullScreenTest < Minitest::Test
       placement = HostSim.placement(@main)
       assert_equal show_cmd, placement[:show_cmd], label
       assert_equal F::NORMAL_RECT, placement[:normal_rect], label
-      assert_equal F::NORMAL_RECT, HostSim.window_rect(@main), label unless maximized
+      assert_equal maximized ? maximized_rect : F::NORMAL_RECT, HostSim.window_rect(@main), label
+      assert_equal maximized_client, HostSim.client_rect(@main), label if maximized
       assert_equal [[:swo_on_switch_full_screen, [true]], [:swo_on_switch_full_screen, [false]]], events, label
-      assert_equal [F::FULL_SCREEN_STYLE, F.style(@main)], styles, label
+      assert_equal [F::FULL_SCREEN_STYLE, F::WINDOWED_BASE_STYLE], styles, label
       # What the library asked for, before the window system adds WS_EX_WINDOWEDGE back
       # to a framed window's extended style: the extended style first, each time.
       assert_equal [[Msg::GWL_EXSTYLE, 0], [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE]], entering, "#{label}: entering"
       assert_equal [[Msg::GWL_EXSTYLE, 0, F::WS_EX_WINDOWEDGE],
-                    [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE | F::WS_VISIBLE, F.style(@main)]],
+                    [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE | F::WS_VISIBLE, F::WINDOWED_BASE_STYLE]],
                    HostSim.style_changes(@main), "#{label}: leaving"
     end
   ensure

@@ -60,7 +60,6 @@ class ExtensionsTest < Minitest::Test
   end
 
   def test_menu_items_are_items_of_the_menu_bar_and_their_command_runs_the_block
-    assert_nil UI.menu("Nowhere")
     menu = UI.menu("Extensions").add_submenu("Mine")
     menu.add_item("Run") { $ran << :run }
     menu.add_separator

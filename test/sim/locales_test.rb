@@ -174,25 +174,37 @@ class LocalesTest < Minitest::Test
     assert_raises(ArgumentError) { H.start(locale: :french) }
   end
 
-  # The reverse lookup the host's Ruby offers: `index` up to 13, `key` after; a table
-  # of an old host has no `key`, one of a newer host no `index`.
-  def test_reverse_lookup_by_generation
+  # The string table: after 13 the host's plain Hash, the very one the handler keeps;
+  # up to 13 a Hash with an `index` of its own and no `key`, as the old hosts' Ruby had
+  # it; the other shapes when a test asks for them.
+  def test_the_string_table_by_generation_and_on_request
     {
-      ["8.0.5", nil] => [true, false], ["13.0.1", nil] => [true, false], ["14.0.4900", nil] => [false, true],
-      ["17.3.116", nil] => [false, true], ["17.3.116", 12] => [true, false], ["8.0.5", :both] => [true, true],
-      ["17.3.116", :key] => [false, true], ["8.0.5", :index] => [true, false],
-    }.each do |(version, variant), (index, key)|
+      ["8.0.5", nil] => [true, false], ["13.0.1", nil] => [true, false], ["14.0.4900", nil] => :plain,
+      ["17.3.116", nil] => :plain, ["17.3.116", 12] => [true, false], ["8.0.5", :both] => [true, true],
+      ["17.3.116", :key] => [false, true], ["8.0.5", :index] => [true, false], ["8.0.5", :plain] => :plain,
+    }.each do |(version, variant), shape|
       options = variant.is_a?(Symbol) ? { lookup: variant } : { generation: variant }
       H.start(version: version, locale: :german, main_window: false, **options)
       table = LanguageHandler.new("Localizable.strings").instance_variable_get(:@strings)
       label = [version, variant].inspect
-      assert_equal [index, key], [table.respond_to?(:index), table.respond_to?(:key)], label
-      assert_equal "Ctrl", table.index("Strg"), label if index
-      assert_equal "Shift", table.key("Umschalt"), label if key
-      assert_nil table.public_send(index ? :index : :key, "Unbekannt"), label
+      if shape == :plain
+        assert_instance_of Hash, table, label
+        assert_empty table.singleton_methods, label
+        assert_same H.config[:strings], table, label
+        assert_equal "Shift", table.key("Umschalt"), label
+      else
+        index, key = shape
+        refute_empty table.singleton_class.ancestors & [HostSim::IndexLookup, HostSim::KeyLookup], label
+        assert_equal [index, key], [table.respond_to?(:index), table.respond_to?(:key)], label
+        assert_equal "Ctrl", table.index("Strg"), label if index
+        assert_equal "Shift", table.key("Umschalt"), label if key
+        assert_nil table.public_send(index ? :index : :key, "Unbekannt"), label
+      end
       assert_equal "Nebel", table["Fog"], label
     end
     assert_raises(ArgumentError) { H.start(lookup: :value) }
+    error = assert_raises(ArgumentError) { H.start(version: "17.3.116", lookup_error: KeyError.new("x")) }
+    assert_match(/lookup_error: needs lookup:/, error.message)
   end
 
   def test_the_ruby_api_raises_on_request

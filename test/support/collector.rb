@@ -73,6 +73,24 @@ module Collector
     ],
   }.freeze
 
+  # The files of the compact run: those that register observers, hook windows or arm
+  # timers. Not two_monitors (a session in a process of its own), nor reentrant_commands
+  # (some 750 registrations, each followed by a whole compaction: 65 s on 2.7, over the
+  # time limit on 3.3, whose compactions slow down as the heap grows).
+  COMPACTED = %r{\Atest/(events/.*|layout/.*|core/timers|core/compaction|utilities/window)_test\.rb\z}.freeze
+  NOT_COMPACTED = %r{\Atest/(layout/two_monitors|events/reentrant_commands)_test\.rb\z}.freeze
+
+  # The names the collector run RUN ("compact", "stress") takes of FILES (paths from the
+  # checkout's root): FILE, or FILE@ENTRY for one entry of its host table alone.
+  # script/test asks it with the Linux Ruby.
+  def self.run_files(run, *files)
+    case run
+    when "compact" then files.grep(COMPACTED).grep_v(NOT_COMPACTED)
+    when "stress" then STRESSED.keys.select { |name| files.include?(name.split("@", 2).first) }
+    else raise ArgumentError, "unknown collector run '#{run}' (known: compact, stress, none)"
+    end
+  end
+
   # Full collections after a compaction to give back the pages added for the move: a
   # collection frees only a few empty pages, and without them the heap would grow with
   # every compaction.

@@ -1,8 +1,8 @@
 # host-kit-table: 12.0.3 15.3.331 17.3.116
 # The example plug-in as a user has it, on a host below 13, one of 13 to 15 and one of
 # 16 on (script/test-plugin runs this file once for each): installed into the host,
-# full screen entered from its menu item, and its shortcut, which the user gave the
-# item, working while the menu bar is gone.
+# full screen entered from its menu item or its shortcut, which the user gave the item,
+# and the shortcut working while the menu bar is gone.
 require "host_kit_test"
 
 MENU_ITEM = "Extensions/Zyl::Vistrel Example/Full Screen".freeze
@@ -69,7 +69,7 @@ class FullScreenTest < Minitest::Test
     assert_full_screen
     out, err = capture_io { I.press_key("F11") }
     assert_equal "", err
-    assert_equal @windowed, S.state, "back as it was"
+    assert_same_state @windowed, S.state, "back as it was"
     assert_equal view_size_line, out.lines.last
     assert_equal [MENU_ITEM, MENU_ITEM], S.menu_items_run, "the item, then its shortcut"
     assert_equal [MENU_ITEM], S.clicked_menu_items
@@ -77,7 +77,7 @@ class FullScreenTest < Minitest::Test
     capture_io { I.click_menu_item(MENU_ITEM) }
     assert_full_screen
     capture_io { I.press_key("F11") }
-    assert_equal @windowed, S.state, "and again"
+    assert_same_state @windowed, S.state, "and again"
   end
 
   # With the menu bar gone before (another plug-in took it away) the shortcut enters
@@ -89,19 +89,32 @@ class FullScreenTest < Minitest::Test
     capture_io { I.press_key("F11") }
     assert_full_screen
     capture_io { I.press_key("F11") }
-    assert_equal before, S.state
+    assert_same_state before, S.state
     assert_equal [MENU_ITEM, MENU_ITEM], S.menu_items_run
     assert_empty S.clicked_menu_items
   end
 
-  # A key without a shortcut does nothing; with the menu bar shown the host itself runs
-  # shortcuts, and the library leaves them alone.
-  def test_other_keys_and_the_shortcut_with_the_menu_bar_shown_change_nothing
-    capture_io do
-      I.press_key("F9")
-      I.press_key("F11")
-    end
-    assert_equal @windowed, S.state
+  # With the menu bar shown the host runs the item of its shortcut itself, as the key
+  # goes down; the key going up then finds the menu bar gone, and the library must not
+  # run the item a second time.
+  def test_the_shortcut_enters_full_screen_with_the_menu_bar_shown
+    assert S.menu_bar?
+    out, err = capture_io { I.press_key("F11") }
+    assert_equal "", err
+    assert_full_screen
+    assert_equal view_size_line, out.lines.last
+    assert_equal [MENU_ITEM], S.menu_items_run, "once: the host ran it, the library did not again"
+    assert_empty S.clicked_menu_items
+
+    capture_io { I.press_key("F11") }
+    assert_same_state @windowed, S.state, "and the shortcut leaves it again"
+    assert_equal [MENU_ITEM, MENU_ITEM], S.menu_items_run
+  end
+
+  def test_a_key_without_a_shortcut_changes_nothing
+    capture_io { I.press_key("F9") }
+    assert_same_state @windowed, S.state
     assert_empty S.menu_items_run
+    assert_empty S.commands
   end
 end

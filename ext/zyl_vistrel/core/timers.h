@@ -7,6 +7,10 @@
 
 namespace zv {
 
+// The delay of the library's deferred work: the shortcut replay, the toolbar
+// containers' fill checks and their visibility events (milliseconds).
+const UINT kDeferredWorkDelay = 10;
+
 // The most values a timer carries.
 const int kMaxTimerArguments = 4;
 

@@ -7,18 +7,17 @@
 namespace zv {
 namespace {
 
-// The key names as frozen Strings, by code (every code with a name is below 256): made
+// The key names as frozen Strings, by code: made
 // once at start-up, so a key event allocates nothing until an observer receives it (and
 // gets a copy of its own).
 VALUE key_names = Qnil;
-const int kKeyCodes = 256;
 
 }  // namespace
 
 void make_key_arguments() {
   if (!NIL_P(key_names)) return;
-  VALUE names = rb_ary_new2(kKeyCodes);
-  for (int vk = 0; vk < kKeyCodes; ++vk) {
+  VALUE names = rb_ary_new2(kKeyCodeCount);
+  for (int vk = 0; vk < kKeyCodeCount; ++vk) {
     const wchar_t* name = lookup_key_name(vk);
     rb_ary_push(names, name ? rb_obj_freeze(to_ruby_string(name)) : Qnil);
   }
@@ -27,7 +26,7 @@ void make_key_arguments() {
 }
 
 VALUE key_argument(int vk) {
-  VALUE name = vk >= 0 && vk < kKeyCodes && !NIL_P(key_names) ? rb_ary_entry(key_names, vk) : Qnil;
+  VALUE name = vk >= 0 && vk < kKeyCodeCount && !NIL_P(key_names) ? rb_ary_entry(key_names, vk) : Qnil;
   return NIL_P(name) ? INT2NUM(vk) : name;
 }
 

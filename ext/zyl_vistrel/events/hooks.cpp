@@ -5,7 +5,6 @@
 #include "events/scenes_tabs_hook.h"
 #include "events/toolbar_container_hook.h"
 #include "events/viewport_hook.h"
-#include "host/discovery.h"
 #include "host/host_state.h"
 
 namespace zv {
@@ -45,12 +44,6 @@ void install_hooks() {
   host.scenes_bar.install(host.scenes_bar, scenes_bar_hook);
   for (HookedWindow& container : host.toolbar_containers) {
     container.install(container, toolbar_container_hook);
-  }
-
-  for (int i = 0; i < 4; ++i) {
-    HWND container = host.toolbar_containers[i];
-    host.hooks.container_filled[i] = container != nullptr && is_container_filled(container);
-    host.hooks.container_visible[i] = container != nullptr && IsWindowVisible(container) == 1;
   }
 }
 

@@ -67,8 +67,8 @@ inline LRESULT run_hook(const Hook& hook, HWND window, UINT message, WPARAM wpar
   return pass_on_after_ruby(hook, current, window, message, wparam, lparam);
 }
 
-// Hooks the host windows found at start-up, in the start-up order, and records the
-// toolbar containers' initial visible and filled states. Ruby's thread, the one calling
+// Hooks the host windows found at start-up, in the start-up order (their memory reset
+// before, events/hook_memory.h). Ruby's thread, the one calling
 // this, is the hooks' thread from now on.
 void install_hooks();
 

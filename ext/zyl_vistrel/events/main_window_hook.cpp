@@ -13,6 +13,10 @@
 namespace zv {
 namespace {
 
+// Whether the main window had a menu when last seen: at the start-up, then at each of
+// its position changes.
+bool menu_present = true;
+
 void raise_state(Event event, bool state) {
   VALUE argument = from_bool(state);
   dispatch_event(event, 1, &argument);
@@ -27,14 +31,27 @@ void raise_rect(Event event, const RECT& r) {
 // The state changes before the rebuild and the event, so a nested check sees it.
 void check_menu_bar(HWND window) {
   bool has_menu = GetMenu(window) != nullptr;
-  if (!has_menu && host.hooks.menu_bar_present) {
-    host.hooks.menu_bar_present = false;
+  if (!has_menu && menu_present) {
+    menu_present = false;
     rebuild_shortcut_map();
     raise_state(Event::on_menu_bar_changed, false);
-  } else if (has_menu && !host.hooks.menu_bar_present) {
-    host.hooks.menu_bar_present = true;
+  } else if (has_menu && !menu_present) {
+    menu_present = true;
     raise_state(Event::on_menu_bar_changed, true);
   }
+}
+
+// Whether the menu is asked at a position change. SetMenu changes the frame, but a menu
+// handle set as the window's GWLP_ID comes or goes with no message at all: it is seen at
+// the next change that moves, sizes, shows, hides or reframes the window. Only a change
+// of none of these (the Z order, the activation) goes unasked: GetMenu is a call into
+// the window system, under Wine a sixth of such a message's whole cost. A null structure
+// (anyone's SendMessageW) tells nothing, so the menu is asked then.
+bool may_show_a_menu_change(const WINDOWPOS* change) {
+  if (change == nullptr) return true;
+  const UINT kStill = SWP_NOMOVE | SWP_NOSIZE;
+  return (change->flags & kStill) != kStill ||
+         (change->flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) != 0;
 }
 
 // The structures come from the window system, or from anyone's SendMessageW with a
@@ -59,14 +76,9 @@ HookedWindow* find_main_window(HWND) { return &host.main_window; }
 bool handle_main_window_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPARAM lparam) {
   HWND window = hooked.window;
   switch (message) {
-    case WM_WINDOWPOSCHANGED: {
-      // Attaching or taking away a menu changes the frame, and SetMenu says so; other
-      // moves need no question about the menu. A null structure (anyone's
-      // SendMessageW) tells nothing, so the menu is asked then.
-      const WINDOWPOS* change = reinterpret_cast<const WINDOWPOS*>(lparam);
-      if (change == nullptr || (change->flags & SWP_FRAMECHANGED)) check_menu_bar(window);
+    case WM_WINDOWPOSCHANGED:
+      if (may_show_a_menu_change(reinterpret_cast<const WINDOWPOS*>(lparam))) check_menu_bar(window);
       break;
-    }
     case WM_STYLECHANGED:
       check_caption(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
       break;
@@ -100,6 +112,10 @@ constexpr Hook kMainWindowHook = {find_main_window, handle_main_window_message, 
                                    main_window_hook};
 
 }  // namespace
+
+void reset_main_window_hook() { menu_present = host.menu_bar != nullptr; }
+
+bool menu_bar_present() { return menu_present; }
 
 LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return run_hook(kMainWindowHook, window, message, wparam, lparam);

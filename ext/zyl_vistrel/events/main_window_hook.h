@@ -8,4 +8,11 @@ namespace zv {
 
 LRESULT CALLBACK main_window_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+// The start-up's reset (hook_memory.h): the menu is present when discovery found one.
+void reset_main_window_hook();
+
+// Whether the main window had a menu when the hook last looked: at the start-up, then
+// at each of its position changes (a menu set or taken away always leads to one).
+bool menu_bar_present();
+
 }  // namespace zv

@@ -13,6 +13,10 @@
 namespace zv {
 namespace {
 
+// Whether the release after a press on a tab goes on to the tab control: false once an
+// observer kept the press from it, until the next press.
+bool press_allowed = true;
+
 // A page event: the tab selected now (from) and the one being chosen (to).
 struct PageEvent {
   Event event;
@@ -48,18 +52,21 @@ bool raise_page_event(HWND tabs, Event event, int to) {
 }
 
 // A press or double-click: on a tab, observers may keep it, and the release after it,
-// from the tab control.
+// from the tab control. With no observer the tab control is not asked which tab it is.
 bool press_tab(HWND tabs, LPARAM lparam) {
-  host.hooks.scenes_tab_press_allowed = true;
+  press_allowed = true;
+  if (!has_observers()) return true;
   TCHITTESTINFO info = {};
   info.pt.x = low_signed(lparam);
   info.pt.y = high_signed(lparam);
   int to = static_cast<int>(SendMessageW(tabs, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
   if (to == -1) return true;
   if (raise_page_event(tabs, Event::swp_on_page_selected, to)) return true;
-  host.hooks.scenes_tab_press_allowed = false;
+  press_allowed = false;
   return false;
 }
+
+void raise_bar_event(Event event) { dispatch_event(event, 0, nullptr); }
 
 HookedWindow* find_scenes_tabs(HWND) { return &host.scenes_tabs; }
 
@@ -70,17 +77,18 @@ bool handle_scenes_tabs_message(HookedWindow& hooked, UINT message, WPARAM wpara
     case WM_LBUTTONDBLCLK:
       return press_tab(window, lparam);
     case WM_LBUTTONUP:
-      return host.hooks.scenes_tab_press_allowed;
+      return press_allowed;
+    // The tabs are counted only for an observer.
     case TCM_INSERTITEMA:
     case TCM_INSERTITEMW:
       // Not inserted yet: an empty control is getting its first tab.
-      if (tab_count(window) == 0) dispatch_event(Event::on_scenes_bar_filled, 0, nullptr);
+      if (has_observers() && tab_count(window) == 0) raise_bar_event(Event::on_scenes_bar_filled);
       break;
     case TCM_DELETEITEM:
-      if (tab_count(window) == 1) dispatch_event(Event::on_scenes_bar_emptied, 0, nullptr);
+      if (has_observers() && tab_count(window) == 1) raise_bar_event(Event::on_scenes_bar_emptied);
       break;
     case TCM_DELETEALLITEMS:
-      if (tab_count(window) > 0) dispatch_event(Event::on_scenes_bar_emptied, 0, nullptr);
+      if (has_observers() && tab_count(window) > 0) raise_bar_event(Event::on_scenes_bar_emptied);
       break;
     case TCM_SETCURSEL: {
       int to = static_cast<int>(static_cast<uint32_t>(wparam));  // the low 32 bits, signed
@@ -95,6 +103,8 @@ bool handle_scenes_tabs_message(HookedWindow& hooked, UINT message, WPARAM wpara
 constexpr Hook kScenesTabsHook = {find_scenes_tabs, handle_scenes_tabs_message, nullptr, scenes_tabs_hook};
 
 }  // namespace
+
+void reset_scenes_tabs_hook() { press_allowed = true; }
 
 LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return run_hook(kScenesTabsHook, window, message, wparam, lparam);

@@ -9,4 +9,7 @@ namespace zv {
 
 LRESULT CALLBACK scenes_tabs_hook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+// The start-up's reset (hook_memory.h): a release goes on to the tab control.
+void reset_scenes_tabs_hook();
+
 }  // namespace zv

@@ -9,13 +9,22 @@
 
 namespace zv {
 
-// A key went up in the view: arms the replay of its shortcut when the main window has
-// no menu and the key, with the modifiers down now, has one. Only the latest release
-// replays.
+// Forgets what the host's accelerator ran (the start-up's reset_hook_memory).
+void reset_shortcut_replay();
+
+// A key press began in the view (a key went down, not a repeat): what the host's
+// accelerator ran before belongs to an earlier press.
+void note_key_pressed();
+
+// A key went up in the view: arms the replay of its shortcut when the main window had
+// no menu at its last position change (main_window_hook) and the key, with the
+// modifiers down now, has a shortcut that the host's accelerator did not run since the
+// last press began in the view. Only the latest release replays.
 void arm_shortcut_replay(int vk);
 
-// The main window received WM_COMMAND: the first command the host runs while a replay
-// is pending is noted, so a shortcut the host ran itself is not sent again.
+// The main window received WM_COMMAND: a command from the host's accelerator is noted
+// for the release of its key, and the first command the host runs while a replay is
+// pending, so that a shortcut the host ran itself is not sent again.
 void observe_command(WPARAM wparam);
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "events/event_arguments.h"
 #include "events/hooks.h"
 #include "events/observers.h"
+#include "events/pointer_tracker.h"
 #include "events/shortcut_replay.h"
 #include "host/host_state.h"
 
@@ -17,6 +18,9 @@ namespace {
 std::map<HWND, HookedWindow> hooked_views;
 // Whether a view was ever hooked: newer views are hooked from then on.
 bool hook_in_use = false;
+// The pointer over the current viewport; outside until its first move (the start-up's
+// reset).
+PointerTracker pointer;
 
 HookedWindow* find_view(HWND window) {
   auto hooked = hooked_views.find(window);
@@ -49,9 +53,12 @@ bool handle_view_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPAR
     case WM_STYLECHANGED:
       check_border(wparam, reinterpret_cast<const STYLESTRUCT*>(lparam));
       return true;
-    case WM_KEYDOWN:
-      return raise_key_event(is_key_repeat(lparam) ? Event::on_key_extended : Event::on_key_down,
-                             key_code(wparam));
+    case WM_KEYDOWN: {
+      int vk = key_code(wparam);
+      bool repeat = is_key_repeat(lparam);
+      if (!repeat) note_key_pressed();
+      return raise_key_event(repeat ? Event::on_key_extended : Event::on_key_down, vk);
+    }
     case WM_KEYUP: {
       int vk = key_code(wparam);
       bool go_on = raise_key_event(Event::on_key_up, vk);
@@ -60,20 +67,16 @@ bool handle_view_message(HookedWindow& hooked, UINT message, WPARAM wparam, LPAR
     }
     case WM_MOUSEMOVE: {
       int x = low_signed(lparam), y = high_signed(lparam);
-      host.hooks.viewport_mouse_pos[0] = x;
-      host.hooks.viewport_mouse_pos[1] = y;
-      Event event = host.hooks.viewport_mouse_outside ? Event::on_mouse_enter : Event::on_mouse_move;
-      host.hooks.viewport_mouse_outside = false;
-      return raise_point_event(event, x, y);
+      bool enters = pointer_moved(pointer, x, y);
+      return raise_point_event(enters ? Event::on_mouse_enter : Event::on_mouse_move, x, y);
     }
     case WM_LBUTTONDOWN:
       return raise_point_event(Event::on_lbutton_down, low_signed(lparam), high_signed(lparam));
     case WM_LBUTTONUP:
       return raise_point_event(Event::on_lbutton_up, low_signed(lparam), high_signed(lparam));
     case WM_MOUSELEAVE:
-      host.hooks.viewport_mouse_outside = true;
-      return raise_point_event(Event::on_mouse_leave, host.hooks.viewport_mouse_pos[0],
-                               host.hooks.viewport_mouse_pos[1]);
+      pointer_left(pointer);
+      return raise_point_event(Event::on_mouse_leave, pointer.x, pointer.y);
   }
   return true;
 }
@@ -102,5 +105,8 @@ bool hook_view(HWND view) {
 }
 
 bool viewport_hook_in_use() { return hook_in_use; }
+
+// The views stay hooked: a start-up retried after a failure finds them so.
+void reset_viewport_hook() { pointer = PointerTracker{0, 0, true}; }
 
 }  // namespace zv

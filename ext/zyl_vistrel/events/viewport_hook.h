@@ -18,4 +18,7 @@ bool hook_view(HWND view);
 // Whether a view was ever hooked.
 bool viewport_hook_in_use();
 
+// The start-up's reset (hook_memory.h): the pointer is outside the viewport at (0, 0).
+void reset_viewport_hook();
+
 }  // namespace zv

@@ -42,10 +42,10 @@ WindowEvent read_event(WindowObserverRecord& record, UINT message, WPARAM wparam
       e.first = key_code(wparam);
       break;
     case WM_MOUSEMOVE:
-      e.first = record.last_x = low_signed(lparam);
-      e.second = record.last_y = high_signed(lparam);
-      e.event = record.mouse_outside ? Event::on_window_mouse_enter : Event::on_window_mouse_move;
-      record.mouse_outside = false;
+      e.first = low_signed(lparam);
+      e.second = high_signed(lparam);
+      e.event = pointer_moved(record.pointer, e.first, e.second) ? Event::on_window_mouse_enter
+                                                                 : Event::on_window_mouse_move;
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -54,10 +54,10 @@ WindowEvent read_event(WindowObserverRecord& record, UINT message, WPARAM wparam
       e.second = high_signed(lparam);
       break;
     case WM_MOUSELEAVE:
-      record.mouse_outside = true;
+      pointer_left(record.pointer);
       e.event = Event::on_window_mouse_leave;
-      e.first = record.last_x;
-      e.second = record.last_y;
+      e.first = record.pointer.x;
+      e.second = record.pointer.y;
       break;
   }
   return e;

@@ -32,7 +32,7 @@ using RecordEntry = decltype(window_observers)::iterator;
 
 WindowObserverRecord& add_record(HWND window, VALUE observer) {
   std::unique_ptr<WindowObserverRecord>& made = window_observers[window];
-  made.reset(new WindowObserverRecord{observer, HookedWindow(), 0, 0, false, true, window,
+  made.reset(new WindowObserverRecord{observer, HookedWindow(), PointerTracker(), true, window,
                                       purge_order.size(), 0});
   purge_order.push_back(made.get());
   return *made;
@@ -125,8 +125,7 @@ VALUE sketchup_set_window_observer(VALUE, VALUE handle, VALUE observer) {
   if (record != nullptr) {
     // Inactive: the hook is still in the window's chain, with its saved procedure.
     record->observer = observer;
-    record->last_x = record->last_y = 0;
-    record->mouse_outside = false;
+    record->pointer = PointerTracker();
     record->active = true;
     hold_reference(*record);
     return Qtrue;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/platform.h"
+#include "events/pointer_tracker.h"
 #include "host/hooked_window.h"
 
 namespace zv {
@@ -16,9 +17,7 @@ struct WindowObserverRecord {
   VALUE observer;
   HookedWindow hooked;  // not hooked (null) for a window of another thread or process,
                         // which keeps its procedure: its record then reports nothing
-  int last_x;           // the last mouse move, client coordinates
-  int last_y;
-  bool mouse_outside;   // a mouse leave came; the next move is an enter
+  PointerTracker pointer;  // starts inside: the first move is a move, not an enter
   bool active;          // false: unset while another procedure sat over the hook
   HWND window;          // the window observed, as given (may be null)
   size_t slot;          // its place in the purge's order (window_observers.cpp)

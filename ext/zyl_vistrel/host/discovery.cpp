@@ -3,6 +3,7 @@
 #include "core/host_api.h"
 #include "core/host_generation.h"
 #include "core/text.h"
+#include "host/dock_slots.h"
 #include "host/host_state.h"
 #include "host/window_queries.h"
 
@@ -31,10 +32,10 @@ BOOL CALLBACK find_main_window(HWND window, LPARAM) {
 
 void record_dock_pane_bar(HWND bar, const ClassName& name) {
   if (name.begins_with(L"Afx:DockPane")) {
-    if (host.dock_pane_count < 4) {
+    if (host.dock_pane_count < kDockSlotCount) {
       host.toolbar_containers[host.dock_pane_count].window = bar;
-    } else if (host.dock_pane_count < 8) {
-      host.extra_dock_panes[host.dock_pane_count - 4] = bar;
+    } else if (host.dock_pane_count < 2 * kDockSlotCount) {
+      host.extra_dock_panes[host.dock_pane_count - kDockSlotCount] = bar;
     }
     ++host.dock_pane_count;
   } else if (name.begins_with(L"Afx:RibbonStatusBar")) {
@@ -46,7 +47,7 @@ void record_dock_pane_bar(HWND bar, const ClassName& name) {
 }
 
 void record_control_bar(HWND bar, const ClassName& name) {
-  if (host.dock_pane_count < 4 &&
+  if (host.dock_pane_count < kDockSlotCount &&
       (name.begins_with(L"AfxControlBar70u") || name.begins_with(L"AfxControlBar80u"))) {
     host.toolbar_containers[host.dock_pane_count++].window = bar;
   } else if (name.begins_with(L"msctls_statusbar32")) {
@@ -87,7 +88,6 @@ void discover_host_windows() {
   EnumWindows(find_main_window, 0);
   ensure_viewport();
   host.menu_bar = GetMenu(host.main_window);
-  host.hooks.menu_bar_present = host.menu_bar != nullptr;
   host.dock_pane_count = 0;
   EnumChildWindows(host.main_window, find_bars, 0);
 }

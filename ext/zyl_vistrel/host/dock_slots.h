@@ -7,6 +7,8 @@
 
 namespace zv {
 
+constexpr int kDockSlotCount = 4;
+
 inline bool is_horizontal_slot(int slot) { return slot < 2; }
 
 inline int slot_thickness(const RECT& r, int slot) {

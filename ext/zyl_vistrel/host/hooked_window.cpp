@@ -81,8 +81,4 @@ bool HookedWindow::remove(WNDPROC hook) {
   return true;
 }
 
-LRESULT HookedWindow::pass_on(UINT message, WPARAM wparam, LPARAM lparam) const {
-  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
-}
-
 }  // namespace zv

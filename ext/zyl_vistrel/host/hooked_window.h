@@ -29,8 +29,11 @@ struct HookedWindow {
   // cleared.
   bool remove(WNDPROC hook);
 
-  // Hands a message on to the saved procedure; 0 when there is none.
-  LRESULT pass_on(UINT message, WPARAM wparam, LPARAM lparam) const;
+  // Hands a message on to the saved procedure; 0 when there is none. Inline: every
+  // message of every hooked window ends here.
+  LRESULT pass_on(UINT message, WPARAM wparam, LPARAM lparam) const {
+    return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
+  }
 };
 
 // The procedure `hook` replaced on `window`, as a table of its own under a lock keeps

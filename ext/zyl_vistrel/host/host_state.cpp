@@ -12,16 +12,13 @@ HostState host;
 void reset_host_state() {
   host.full_screen.style = kWindowedBaseStyle;
   host.full_screen.ex_style = WS_EX_WINDOWEDGE;
-  host.hooks.viewport_mouse_outside = true;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kDockSlotCount; ++i) {
     host.toolbar_containers[i].window = nullptr;
     host.extra_dock_panes[i] = nullptr;
     host.groups.tray_pane_extents[i] = 0;
   }
   host.process_id = GetCurrentProcessId();
   host.thread_id = GetCurrentThreadId();
-  host.hooks.viewport_mouse_pos[0] = host.hooks.viewport_mouse_pos[1] = 0;
-  for (auto& checks : host.hooks.fill_checks) checks[0] = checks[1] = 0;
   host.main_window.window = nullptr;
 }
 

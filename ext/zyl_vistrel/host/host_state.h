@@ -9,20 +9,10 @@
 #include <string>
 
 #include "core/platform.h"
+#include "host/dock_slots.h"
 #include "host/hooked_window.h"
 
 namespace zv {
-
-// What the hooks remember between messages (events/).
-struct HookMemory {
-  bool menu_bar_present = true;
-  bool container_visible[4] = {};
-  bool container_filled[4] = {};
-  UINT_PTR fill_checks[4][2] = {};  // [i][0]: becoming empty, [i][1]: becoming filled
-  int viewport_mouse_pos[2] = {0, 0};
-  bool viewport_mouse_outside = true;
-  bool scenes_tab_press_allowed = true;
-};
 
 // What leaving full screen puts back (layout/full_screen.cpp).
 struct FullScreenSave {
@@ -41,7 +31,7 @@ struct WindowGroups {
   std::set<HWND> ignored_toolbars;
   std::set<HWND> hidden_trays;
   std::set<HWND> hidden_tray_sliders;
-  int tray_pane_extents[4] = {};
+  int tray_pane_extents[kDockSlotCount] = {};
 };
 
 // Dialog captions (hosts before 16): the English ones, and the host's translations in
@@ -53,7 +43,8 @@ struct DialogCaptions {
 
 // Here: what the library knows of the host's windows and has done to them, which the
 // start-up resets and more than one file reads; a file's own machinery (a registry, a
-// cache, the pending replay) stays a static of that file.
+// cache, the pending replay, what a hook remembers between messages) stays a static of
+// that file.
 struct HostState {
   // The host's windows, found once at start-up, each with the procedure its hook
   // replaced; only `viewport` is ever searched again (the viewport hook keeps each
@@ -64,14 +55,13 @@ struct HostState {
   HookedWindow status_bar;
   HookedWindow scenes_bar;
   HookedWindow scenes_tabs;
-  HookedWindow toolbar_containers[4];
-  HWND extra_dock_panes[4] = {};
+  HookedWindow toolbar_containers[kDockSlotCount];
+  HWND extra_dock_panes[kDockSlotCount] = {};  // dock panes five to eight
   unsigned dock_pane_count = 0;
   DWORD process_id = 0;
   DWORD thread_id = 0;  // Ruby's thread, the host's user-interface thread: the only one
                         // the hooks act on
 
-  HookMemory hooks;
   FullScreenSave full_screen;
   WindowGroups groups;
   DialogCaptions dialog_captions;

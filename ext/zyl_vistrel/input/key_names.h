@@ -5,6 +5,9 @@
 
 namespace zv {
 
+// Every virtual-key code, with a name or not, is below this.
+constexpr int kKeyCodeCount = 256;
+
 // Fills the tables; run once at start-up before anything looks a key up. Running it
 // again changes nothing.
 void build_key_name_table();

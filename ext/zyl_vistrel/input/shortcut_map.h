@@ -2,9 +2,6 @@
 // window has no menu bar.
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,15 +24,9 @@ struct ShortcutKey {
 using ShortcutEntry = std::pair<ShortcutKey, uint64_t>;  // a key and its command
 using ShortcutEntries = std::vector<ShortcutEntry>;       // in key order, one entry a key
 
-// Menu paths ("File/Save As...": texts without '&' and without the shortcut part after
-// a TAB) to command ids, or to submenu handles.
-using MenuPathMap = std::map<std::wstring, uint64_t, std::less<>>;
-
 // Rebuilds the map from Sketchup.get_shortcuts and the menu bar found at start-up.
 // Ruby errors of the host calls are reported on $stderr and leave the map empty.
 void rebuild_shortcut_map();
-
-void collect_menu_paths(HMENU menu, std::wstring_view prefix, MenuPathMap& paths);
 
 // Whether some shortcut of the map uses the key, with whatever modifiers.
 bool has_shortcut_key(uint32_t vk);

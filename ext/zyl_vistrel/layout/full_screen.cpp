@@ -67,23 +67,26 @@ StyleChange prepare_leave(int restore_mode) {
 // entry) never hands the system the empty record (a zero normal rectangle, and SW_HIDE
 // unless a restore mode set the show command): the window stays where it is. With
 // restore mode 1 it is maximised from there, its normal rectangle the one it has now
-// (read before the style changes, while the placement is still the window's own). Its
-// style then goes without the maximised bit: a window already marked maximised is left
-// at its size by the system, and the placement's show command sets the bit as it
-// maximises the window.
+// (read before the style changes, while the placement is still the window's own).
+//
+// A placement that maximises the window, saved or made here, goes with a style without
+// the maximised bit: the system leaves a window already marked maximised at its size
+// (here the full-screen rectangle, its frame now inside the screen), while one it
+// maximises itself gets what a user maximising it gets, the work area of its monitor
+// with the frame outside it; the placement's show command sets the bit as it does so.
 bool leave_placement(HWND window, int restore_mode, StyleChange& change,
                      WINDOWPLACEMENT& placement) {
   if (host.full_screen.placement.length != 0) {
     placement = host.full_screen.placement;
-    return true;
+  } else {
+    if (restore_mode != kRestoreMaximized) return false;
+    placement = WINDOWPLACEMENT();
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(window, &placement)) return false;
+    placement.flags = WPF_RESTORETOMAXIMIZED;
+    placement.showCmd = SW_SHOWMAXIMIZED;
   }
-  if (restore_mode != kRestoreMaximized) return false;
-  placement = WINDOWPLACEMENT();
-  placement.length = sizeof placement;
-  if (!GetWindowPlacement(window, &placement)) return false;
-  placement.flags = WPF_RESTORETOMAXIMIZED;
-  placement.showCmd = SW_SHOWMAXIMIZED;
-  change.style &= ~kMaximizeBit;
+  if (placement.showCmd == SW_SHOWMAXIMIZED) change.style &= ~kMaximizeBit;
   return true;
 }
 

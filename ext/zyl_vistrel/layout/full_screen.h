@@ -14,8 +14,11 @@ bool is_main_window_full_screen();
 // 0 comes back normal, 1 maximised, anything else as saved on entry. `monitor_mode`
 // chooses the rectangle on entry: 1 the monitor nearest the window, 2 the bounding
 // rectangle of all monitors (which always contains (0, 0)), anything else the primary
-// screen at (0, 0). True when the client area changed size in the final positioning.
-// Sends messages into the hooked main window: observers may run before it returns.
+// screen at (0, 0). True when the client area changed size in the final positioning:
+// entering, whether the window was not yet at the chosen rectangle; leaving with a
+// placement, false, as the placement gives the window its size before that step (a
+// maximised return included: it comes back as a user maximising it would get it, on
+// its monitor's work area, in the placement itself). Sends messages into the hooked main window: observers may run before it returns.
 bool switch_full_screen_window(bool enter, int restore_mode, int monitor_mode);
 
 // switch_full_screen and is_full_screen? on the Sketchup module.

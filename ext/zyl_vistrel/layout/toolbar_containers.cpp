@@ -12,8 +12,6 @@
 namespace zv {
 namespace {
 
-const int kSlotCount = 4;
-
 // The numbers Ruby uses: 1 to 4 one container, the rest groups of all four.
 const int kSomeContainer = 5;
 const int kAllContainers = 6;
@@ -58,23 +56,23 @@ bool is_slot_empty(int slot) { return !is_slot_filled(slot); }
 bool ask_containers(int index, bool (*test)(int slot)) {
   switch (index) {
     case kSomeContainer:
-      for (int slot = 0; slot < kSlotCount; ++slot) {
+      for (int slot = 0; slot < kDockSlotCount; ++slot) {
         if (test(slot)) return true;
       }
       return false;
     case kAllContainers:
-      for (int slot = 0; slot < kSlotCount; ++slot) {
+      for (int slot = 0; slot < kDockSlotCount; ++slot) {
         if (!test(slot)) return false;
       }
       return true;
     case kSomeFilledContainer:
-      for (int slot = 0; slot < kSlotCount; ++slot) {
+      for (int slot = 0; slot < kDockSlotCount; ++slot) {
         if (is_slot_filled(slot) && test(slot)) return true;
       }
       return false;
     case kEveryFilledContainer: {
       bool any_filled = false;
-      for (int slot = 0; slot < kSlotCount; ++slot) {
+      for (int slot = 0; slot < kDockSlotCount; ++slot) {
         if (!is_slot_filled(slot)) continue;
         if (!test(slot)) return false;
         any_filled = true;
@@ -110,11 +108,11 @@ VALUE sketchup_show_toolbar_container(int argc, VALUE* argv, VALUE) {
   if (index < 1) index = 1;
   if (index > kAllContainers) index = kAllContainers;
   bool changed = false;
-  if (index <= kSlotCount) {
+  if (index <= kDockSlotCount) {
     changed = fit_toolbar_container(index - 1, state);
   } else {
     // Every slot is visited; one that changed does not end the loop.
-    for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int slot = 0; slot < kDockSlotCount; ++slot) {
       if (index == kSomeContainer && !is_slot_filled(slot)) continue;
       if (fit_toolbar_container(slot, state)) changed = true;
     }

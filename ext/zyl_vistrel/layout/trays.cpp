@@ -43,7 +43,7 @@ void place_pane(HWND pane, const RECT& screen, UINT flags) {
 // edge it docks at, and hidden; its thickness is kept. The number of panes moved.
 unsigned flatten_tray_panes(UINT flags) {
   unsigned moved = 0;
-  for (int slot = 0; slot < 4; ++slot) {
+  for (int slot = 0; slot < kDockSlotCount; ++slot) {
     HWND pane = tray_dock_pane(slot);
     RECT r = {};
     if (pane == nullptr || !GetWindowRect(pane, &r)) continue;
@@ -61,7 +61,7 @@ unsigned flatten_tray_panes(UINT flags) {
 // thicknesses stay. The number of panes moved.
 unsigned restore_tray_panes() {
   unsigned moved = 0;
-  for (int slot = 0; slot < 4; ++slot) {
+  for (int slot = 0; slot < kDockSlotCount; ++slot) {
     const int extent = host.groups.tray_pane_extents[slot];
     HWND pane = tray_dock_pane(slot);
     RECT r = {};

@@ -137,6 +137,35 @@ module BarHookCases
     assert_equal 1, selection
   end
 
+  TCM_HITTEST = 0x130D
+  QUESTIONS = [TCM_HITTEST, TCM_GETITEMCOUNT, TCM_GETCURSEL].freeze
+
+  # With nobody listening the hook asks the tab control nothing: which tab a press or a
+  # double-click is on, how many tabs an insertion or deletion finds, which tab is
+  # selected; with an observer it asks what the events need.
+  def test_the_tab_control_is_asked_only_for_an_observer
+    actions = lambda do
+      press(tab_center(1))
+      release(tab_center(1))
+      press(tab_center(1), WM_LBUTTONDBLCLK)
+      release(tab_center(1))
+      HostSim.insert_tab(@tabs, 3, "Extra")
+      HostSim.send_message(@tabs, TCM_DELETEITEM, 3, 0)
+      HostSim.send_message(@tabs, TCM_SETCURSEL, 0, 0)
+    end
+    sketchup.remove_observer(@observer)
+    HostSim.clear_messages(@tabs)
+    actions.call
+    assert_empty Msg.received(@tabs) & QUESTIONS, "no observer"
+    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Msg::WM_LBUTTONUP], received_clicks
+
+    sketchup.add_observer(@observer)
+    HostSim.clear_messages(@tabs)
+    actions.call
+    assert_equal QUESTIONS.sort, (Msg.received(@tabs) & QUESTIONS).sort, "an observer"
+    assert_equal 2, Msg.received(@tabs).count(TCM_HITTEST), "the press and the double-click"
+  end
+
   def test_a_consumed_click_keeps_the_press_and_every_release_until_the_next_press
     [Msg::WM_LBUTTONDOWN, WM_LBUTTONDBLCLK].each do |message|
       label = "0x#{message.to_s(16)}"

@@ -34,7 +34,10 @@ module Zyl
       # @param monitor_mode [Integer] used when entering: 1 (the default) the monitor
       #   nearest to the window, 2 the bounding rectangle of all monitors (which always
       #   contains the point (0, 0)), any other value the primary screen.
-      # @return [Boolean] `true` when the size of the main window's client area changed.
+      # @return [Boolean] `true` when the size of the main window's client area changed
+      #   in the final positioning: entering, when the window was not at the chosen
+      #   rectangle yet; leaving with a saved placement, `false` (the placement has
+      #   sized the window by then, a maximised return included).
       # @raise [ArgumentError] "Wrong number of arguments! Expected 1..3 arguments."
       # @raise [TypeError] when `restore_mode` or `monitor_mode` is not numeric.
       # @example
