@@ -241,9 +241,6 @@ def round
   S.add_observer(LISTENER)
   t[:calling], t[:calling_safely], t[:one_observer] =
     in_turns([CALLING, CALLING_SAFELY, HOOKED[:view]], WM_LBUTTONDOWN, 0, POINT)
-  DEAF.each { |o| S.add_observer(o) }
-  t[:with_deaf] = time(HOOKED[:view], WM_LBUTTONDOWN, 0, POINT)
-  DEAF.each { |o| S.remove_observer(o) }
   S.remove_observer(LISTENER)
   t
 end
@@ -307,8 +304,6 @@ end
 row("P2  event to one responding observer / its floor", ratio.call { |t| t[:one_observer] / t[:calling_safely] }, 1.15,
     format(" (a bare procedure asking respond_to? and calling it under one rb_protect; " \
            "against the bare calling procedure alone: %.3f)", ratio.call { |t| t[:one_observer] / t[:calling] }))
-puts format("    each non-responding observer costs %.2f respond_to? calls (its floor: asking it)",
-            ratio.call { |t| (t[:with_deaf] - t[:one_observer]) / DEAF.size / t[:respond_to] })
 # Whether the observer answers the event is one question a message: no cache can stand
 # in for it, as the observer may define the method at any time. Asking it may run Ruby
 # code (its own respond_to? or respond_to_missing?), so it is asked either under a

@@ -314,11 +314,30 @@ end
 
 # The counters at rest, kept as Integers in Arrays made up front: a reading leaves no
 # object behind that the next one would count.
-READINGS = { objects: [], working_set: [], pagefile: [], private_bytes: [], gdi: [], user: [] }.freeze
+READINGS = { objects: [], counts_to_settle: [], working_set: [], pagefile: [], private_bytes: [], gdi: [],
+             user: [] }.freeze
+
+# The objects alive once the heap has settled: full collections until two counts in a
+# row agree. An object the collector cannot free at once (one with a finalizer, kept
+# until a later collection runs it; one that a stale word on the machine stack holds
+# until the stack is written over) makes a single count wander by tens under load.
+def settled_objects
+  last = nil
+  8.times do |i|
+    collect
+    count = live_objects
+    if count == last
+      READINGS[:counts_to_settle] << i + 1
+      return count
+    end
+    last = count
+  end
+  READINGS[:counts_to_settle] << 0 # never settled: the last count stands
+  last
+end
 
 def take_reading
-  collect
-  READINGS[:objects] << live_objects
+  READINGS[:objects] << settled_objects
   C.memory.each { |counter, bytes| READINGS[counter] << bytes }
   gdi, user = C.gui_resources
   READINGS[:gdi] << gdi
@@ -337,8 +356,18 @@ def settle
   observe(probe)
   S.unset_window_observer(probe)
   destroy(probe)
-  H.pump(25)
+  pump_until_quiet
   take_reading
+end
+
+# Pumps until none of the library's timers is pending: on a loaded machine 25 ms may not
+# be enough for all of them, and a deferred event delivered after one reading would
+# fall into the next.
+def pump_until_quiet
+  20.times do
+    H.pump(25)
+    break if C.library_calls[:timers_pending].zero?
+  end
 end
 
 # A counter before and after the load, in MB.
@@ -404,8 +433,8 @@ private_bytes = private_counter == :private_bytes ? difference(:private_bytes) :
 puts "memory: working set #{difference(:working_set)}, pagefile usage #{difference(:pagefile)}, " \
      "private bytes #{private_bytes}"
 puts format("memory: Ruby objects alive after full collections (T_IMEMO aside): %d before, %d halfway, " \
-            "%d after",
-            objects_before, objects_halfway, objects_after)
+            "%d after (counts until two agreed: %s; 0: never)",
+            objects_before, objects_halfway, objects_after, READINGS[:counts_to_settle].join(", "))
 if gui_counted
   puts format("memory: GetGuiResources: GDI objects %d -> %d, USER objects %d -> %d",
               READINGS[:gdi].first, READINGS[:gdi].last, READINGS[:user].first, READINGS[:user].last)

@@ -1,5 +1,6 @@
 require "test_helper"
 require "host"
+require "event_table"
 
 HostSim.start(version: "17.3.116")
 require "zyl_vistrel"
@@ -9,7 +10,6 @@ require "zyl_vistrel"
 module DocStubs
   ROOT = File.expand_path("../..", __dir__)
   FILES = Dir[File.join(ROOT, "docs", "**", "*.rb")].sort
-  EVENT_NAMES_SOURCE = File.join(ROOT, "ext", "zyl_vistrel", "events", "event_names.cpp")
   SUBMODULES = %i[Menu Window Keyboard Cursor Sketchup].freeze
 
   def self.functions(mod)
@@ -45,36 +45,9 @@ module DocStubs
 end
 
 class StubsTest < Minitest::Test
-  # The observer protocol: every event method with the names of its arguments.
-  POSITION = %i[x y].freeze
-  RECTANGLE = %i[x y width height].freeze
-  KEY = %i[key virtual_key].freeze
-  PAGES = %i[page_from page_to index_from index_to].freeze
-  EVENT_ARGUMENTS = {
-    "swo_on_switch_full_screen" => %i[state], "swo_on_menu_bar_changed" => %i[state],
-    "swo_on_enter_size_move" => RECTANGLE, "swo_on_size_move" => RECTANGLE,
-    "swo_on_exit_size_move" => RECTANGLE,
-    "swo_on_viewport_size" => %i[width height], "swo_on_viewport_border_changed" => %i[state],
-    "swp_on_key_down" => KEY, "swp_on_key_extended" => KEY, "swp_on_key_up" => KEY,
-    "swp_on_mouse_enter" => POSITION, "swp_on_mouse_move" => POSITION,
-    "swp_on_mouse_leave" => POSITION, "swp_on_lbutton_down" => POSITION,
-    "swp_on_lbutton_up" => POSITION,
-    "swp_on_page_selected" => PAGES, "swo_on_page_selected" => PAGES,
-    "swo_on_scenes_bar_filled" => [], "swo_on_scenes_bar_emptied" => [],
-    "swo_on_scenes_bar_visibility_changed" => %i[state],
-    "swo_on_status_bar_visibility_changed" => %i[state],
-    "swo_on_toolbar_container_visibility_changed" => %i[container_number state],
-    "swo_on_toolbar_container_filled" => %i[container_number],
-    "swo_on_toolbar_container_emptied" => %i[container_number],
-    "swp_on_window_mouse_enter" => %i[handle x y], "swp_on_window_mouse_move" => %i[handle x y],
-    "swp_on_window_mouse_leave" => %i[handle x y], "swp_on_window_lbutton_down" => %i[handle x y],
-    "swp_on_window_lbutton_up" => %i[handle x y],
-    "swp_on_window_key_down" => %i[handle key virtual_key],
-    "swp_on_window_key_extended" => %i[handle key virtual_key],
-    "swp_on_window_key_up" => %i[handle key virtual_key],
-    "swo_on_window_size" => %i[handle width height],
-    "swo_error" => %i[exception],
-  }.freeze
+  # The observer protocol: every event method with the names of its arguments, from the
+  # library's event table.
+  EVENT_ARGUMENTS = EventTable.arguments.freeze
 
   def stub_functions
     DocStubs.library_modules.map(&:first).flat_map do |name|
@@ -166,15 +139,14 @@ class StubsTest < Minitest::Test
   end
 
   def test_the_observer_protocol_names_every_event_the_library_knows
-    library = File.read(DocStubs::EVENT_NAMES_SOURCE).scan(/"(sw[op]_\w+)"/).flatten.sort
+    library = EventTable::ROWS.map(&:method).sort
     refute_empty library
+    assert_equal library.uniq, library, "one row per method"
     observer = documented_events(DocStubs::WRAPPER::ExampleObserver)
     window_observer = documented_events(DocStubs::WRAPPER::ExampleWindowObserver)
     assert_equal library, (observer | window_observer).sort
-    assert_equal library, EVENT_ARGUMENTS.keys.sort
-    window_events = library.grep(/_window_/)
-    assert_equal (window_events + ["swo_error"]).sort, window_observer
-    assert_equal (library - window_events).sort, observer
+    assert_equal EventTable.methods_for(:window, :any).sort, window_observer
+    assert_equal EventTable.methods_for(:registered, :any).sort, observer
   end
 
   def test_each_event_method_takes_its_arguments

@@ -1,13 +1,16 @@
 require "test_helper"
 require "host"
 require "observers"
+require "event_triggers"
 require "stringio"
 
-HostSim.start(version: "17.3.116")
+# The host of the event triggers: its scenes tabs raise the page events.
+HostSim.start(**EventTriggers::HOST)
 require "zyl_vistrel"
 
 class DispatchTest < Minitest::Test
   include CapturedStderr
+  include EventTriggers
   S = Zyl::Vistrel::Sketchup
   R = Observers::Recorder
   OBSERVER_MESSAGE = "Expected a class, a module, or a class instance!"
@@ -159,12 +162,66 @@ class DispatchTest < Minitest::Test
     $touchy_armed = false
   end
 
+  # A respond_to? that raises before any observer was found to respond: the search goes
+  # on after the report, and the observers after it still hear the event.
+  def test_the_search_goes_on_after_a_failing_respond_to
+    liar = Object.new
+    def liar.respond_to?(*)
+      raise NameError, "respond_to? broke"
+    end
+    add(liar, R.new(:after, :swp_on_lbutton_down, answer: 1))
+    assert_equal 0, click
+    assert_equal %i[after], Observers::LOG.map(&:first)
+    refute view_got?(Msg::WM_LBUTTONDOWN), "the later observer consumed it"
+    assert_equal 1, $stderr.string.scan("respond_to? broke").size
+  end
+
+  # The key name is one String the library keeps (frozen): the observer that appends to
+  # its argument must get a copy of its own, and the next one the text unchanged.
   def test_each_observer_gets_its_own_copy_of_string_arguments
     seen = []
-    add(R.new(:spoiler, :swp_on_key_down, answer: ->(key, _) { key << "!!" }),
+    add(R.new(:spoiler, :swp_on_key_down, answer: ->(key, _) { seen << (key << "!!").dup }),
         R.new(:reader, :swp_on_key_down, answer: ->(key, _) { seen << key.dup }))
     HostSim.send_message(@view, Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
-    assert_equal ["c"], seen
+    assert_equal "", $stderr.string
+    assert_equal %w[c!! c], seen
+  end
+
+  # An observer's respond_to? that changes the registry while the delivery looks for its
+  # first responder: what the search learned of positions no longer holds.
+  def test_a_respond_to_that_changes_the_observers_still_lets_a_later_responder_hear
+    shy = Object.new
+    shy.define_singleton_method(:respond_to?) do |*args|
+      S.remove_observer(self)
+      args.first == :swp_on_lbutton_down ? false : super(*args)
+    end
+    late = R.new(:late, :swp_on_lbutton_down)
+    add(shy, late)
+    click(1, 2)
+    assert_equal [[:late, :swp_on_lbutton_down, [1, 2]]], Observers::LOG
+    assert_equal "", $stderr.string
+  end
+
+  # The page events ask the host for its pages only when some observer hears them. One
+  # whose respond_to? raises may: the event counts as observed, so the page calls are
+  # made, and the delivery reports the failure.
+  def test_an_observer_whose_respond_to_raises_counts_as_observed_for_the_page_events
+    liar = Object.new
+    def liar.respond_to?(*)
+      raise NameError, "respond_to? broke"
+    end
+    add(liar)
+    selection = TRIGGERS.find { |t| t.event == :swo_on_page_selected }
+    HostSim.configure(page_errors: { active_model: RuntimeError.new("no model") })
+    assert pull(selection)
+    assert_match(/no model/, $stderr.string, "the page calls were made")
+    HostSim.configure(page_errors: {})
+    $stderr.string = +""
+    assert pull(selection)
+    assert_match(/respond_to\? broke/, $stderr.string, "the delivery reported the failure")
+  ensure
+    HostSim.configure(page_errors: {})
+    restore_host
   end
 
   def test_removing_and_adding_during_an_event

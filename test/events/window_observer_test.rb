@@ -208,6 +208,20 @@ class WindowObserverTest < Minitest::Test
     assert_equal false, S.unset_window_observer(window)
   end
 
+  # Each set looks at a few records only, in turn, so that its cost does not grow with
+  # the windows observed; the turns still come round to every record while records are
+  # added. A record the hook never saw go is forgotten within as many sets as there are
+  # records.
+  def test_the_purge_comes_round_to_every_record
+    12.times { S.set_window_observer(new_window, Observers::Recorder.new(:many)) }
+    window = HostSim.start_thread_window
+    ref = set_fresh_observer(window, :threaded)
+    assert_equal true, HostSim.end_thread_window(window)
+    14.times { S.set_window_observer(new_window, Observers::Recorder.new(:more)) }
+    refute alive_after_collection?(ref), "purged in its turn"
+    assert_equal false, S.unset_window_observer(window)
+  end
+
   # The hook of a window of Ruby's thread, called on another thread: no Ruby runs there.
   def test_the_hook_called_on_another_thread_passes_the_message_on_unseen
     thread = HostSim.start_thread_window
@@ -240,6 +254,24 @@ class WindowObserverTest < Minitest::Test
     refute alive_after_collection?(ref)
   end
 
+  # Releasing one window's observer moves another's reference into its place: each is
+  # still let go exactly when its own window's observation ends, in whatever order.
+  def test_each_observer_is_let_go_with_its_own_window_in_any_order
+    windows = [@window] + Array.new(3) { new_window }
+    refs = windows.each_with_index.map { |w, i| set_fresh_observer(w, :"own#{i}") }
+    # Registered last, and not looked at: under the compacting runs of 3.4 the observer
+    # registered last stays reachable a while after its release, whichever way the
+    # library lets go of it.
+    set_fresh_observer(new_window, :last)
+    [0, 2, 3, 1].each_with_index do |gone, step|
+      assert_equal true, S.unset_window_observer(windows[gone])
+      released = [0, 2, 3, 1].first(step + 1)
+      refs.each_with_index do |ref, i|
+        assert_equal !released.include?(i), alive_after_collection?(ref), "observer #{i} after unsetting #{released}"
+      end
+    end
+  end
+
   def test_a_refused_observer_is_not_held
     kept = set_fresh_observer(@window, :kept)
     refused = Held.new(:refused)
@@ -252,6 +284,19 @@ class WindowObserverTest < Minitest::Test
     refute alive_after_collection?(kept), "the kept one was held once"
   end
 
+  # A procedure put over the hook that never hands the window's WM_NCDESTROY down (here:
+  # the window's own procedure put back over it, so the hook hears nothing more): the
+  # record outlives the window, and unset_window_observer, finding no window, erases it.
+  def test_unset_erases_the_record_of_a_window_destroyed_behind_a_subclass
+    ref = set_fresh_observer(@window, :bypassed)
+    Zyl::Vistrel::Window.set_long(@window, GWLP_WNDPROC, @own_proc)
+    HostSim.destroy_window(@window)
+    assert alive_after_collection?(ref), "the hook never saw the window go"
+    assert_equal true, S.unset_window_observer(@window)
+    refute alive_after_collection?(ref), "no longer held"
+    assert_equal false, S.unset_window_observer(@window), "the record is gone"
+  end
+
   # The null handle names no window: the record is made, and the next set purges it.
   def test_the_null_handle_is_accepted_and_purged
     ref = set_fresh_observer(nil)
@@ -260,5 +305,16 @@ class WindowObserverTest < Minitest::Test
     refute alive_after_collection?(ref)
     assert_equal true, S.unset_window_observer(nil)
     assert_equal false, S.unset_window_observer(0)
+  end
+
+  # However many windows are observed, and wherever the purge's turn stands: the null
+  # handle's record goes at the next set for any window.
+  def test_the_null_handles_record_goes_at_the_next_set_among_many
+    40.times { S.set_window_observer(new_window, Observers::Recorder.new(:other)) }
+    5.times do |i|
+      ref = set_fresh_observer(nil, :"null#{i}")
+      assert_equal true, S.set_window_observer(new_window, Observers::Recorder.new(:next))
+      refute alive_after_collection?(ref), "purged at the next set (#{i})"
+    end
   end
 end

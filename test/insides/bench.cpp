@@ -68,7 +68,7 @@ volatile int asking_answers = 0;
 // Ruby's own respond_to? and respond_to_missing?, then passes the message on.
 LRESULT CALLBACK asking_checked_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
   ID method = asked_method(msg);
-  if (method != 0 && zv::asks_plainly(asking.receiver)) {
+  if (method != 0 && zv::keeps_rubys_own_respond_to(asking.receiver)) {
     asking_answers += rb_respond_to(asking.receiver, method);
   }
   return host_sim::pass_on(asking_checked_proc, window, msg, wparam, lparam);
@@ -219,7 +219,7 @@ VALUE sim_safe_respond_to_many(VALUE, VALUE receiver, VALUE method, VALUE count)
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
   for (long i = 0; i < n; ++i) {
-    if (zv::asks_plainly(receiver)) answers += rb_respond_to(receiver, id);
+    if (zv::keeps_rubys_own_respond_to(receiver)) answers += rb_respond_to(receiver, id);
   }
   QueryPerformanceCounter(&end);
   return rb_float_new(seconds_between(start, end));

@@ -21,6 +21,7 @@ bool replace_import(HMODULE module, const char* dll, const char* name, void* fun
 
 void define_probes(VALUE module);
 void define_bench(VALUE module);
+void define_observer_bench(VALUE module);
 void define_process_counters(VALUE module);
 void define_windows_answers(VALUE module);
 // The shortcut map's parts: its menu paths and its text index.

@@ -129,6 +129,7 @@ VALUE probe_key_table_sizes(VALUE) {
 }  // namespace
 
 void define_host_probes(VALUE m);
+void define_event_probes(VALUE m);
 
 void define_probes(VALUE m) {
   rb_define_module_function(m, "to_ruby_string", RUBY_METHOD_FUNC(probe_to_ruby_string), 1);
@@ -149,6 +150,7 @@ void define_probes(VALUE m) {
   rb_define_module_function(m, "init_host_cache", RUBY_METHOD_FUNC(probe_init_host_cache), 0);
   rb_define_module_function(m, "key_table_sizes", RUBY_METHOD_FUNC(probe_key_table_sizes), 0);
   define_host_probes(m);
+  define_event_probes(m);
   define_menu_path_probes(m);
   define_text_index_probes(m);
 }

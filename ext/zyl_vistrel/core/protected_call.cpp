@@ -57,14 +57,10 @@ void print_exception(VALUE exception) {
   if (state != 0) rb_set_errinfo(Qnil);  // $stderr itself failed: nothing more to do
 }
 
-bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped) {
-  ++protected_calls_begun;
-  int state = 0;
-  rb_protect(fn, data, &state);
-  if (state == 0) return true;
-  *escaped = rb_errinfo();
+VALUE take_escape() {
+  VALUE escaped = rb_errinfo();
   rb_set_errinfo(Qnil);
-  return false;
+  return escaped;
 }
 
 void report_escape(VALUE escaped) {

@@ -12,15 +12,26 @@ namespace zv {
 // completed.
 bool run_protected(VALUE (*fn)(VALUE), VALUE data);
 
-// As run_protected, but what stopped fn is cleared and handed to the caller in
-// `escaped` (for report_escape or a report of its own) instead of being reported.
-bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped);
-
 // How many protected calls have begun so far: a caller that finds the count unchanged
 // knows that no Ruby code of anyone's ran meanwhile. Read twice for every message a hook
 // handles, so read in place.
 extern uint64_t protected_calls_begun;
 inline uint64_t protected_call_count() { return protected_calls_begun; }
+
+// What stopped a protected call, taken from Ruby (and cleared there).
+VALUE take_escape();
+
+// As run_protected, but what stopped fn is cleared and handed to the caller in
+// `escaped` (for report_escape or a report of its own) instead of being reported.
+// Inline: a delivery to observers that hear nothing is little more than this call.
+inline bool run_protected_quietly(VALUE (*fn)(VALUE), VALUE data, VALUE* escaped) {
+  ++protected_calls_begun;
+  int state = 0;
+  rb_protect(fn, data, &state);
+  if (state == 0) return true;
+  *escaped = take_escape();
+  return false;
+}
 
 // Reports what stopped a protected call, as run_protected does; never raises.
 void report_escape(VALUE escaped);

@@ -48,8 +48,8 @@ bool handle_status_bar_message(HookedWindow&, UINT message, WPARAM wparam, LPARA
   return true;
 }
 
-constexpr Hook kScenesBarHook = {find_scenes_bar, handle_scenes_bar_message, nullptr};
-constexpr Hook kStatusBarHook = {find_status_bar, handle_status_bar_message, nullptr};
+constexpr Hook kScenesBarHook = {find_scenes_bar, handle_scenes_bar_message, nullptr, scenes_bar_hook};
+constexpr Hook kStatusBarHook = {find_status_bar, handle_status_bar_message, nullptr, status_bar_hook};
 
 }  // namespace
 

@@ -3,57 +3,47 @@
 namespace zv {
 namespace {
 
-const char* const kEventNames[] = {
-  "swo_on_switch_full_screen",
-  "swo_on_menu_bar_changed",
-  "swo_on_enter_size_move",
-  "swo_on_size_move",
-  "swo_on_exit_size_move",
-  "swo_on_viewport_size",
-  "swo_on_viewport_border_changed",
-  "swp_on_key_down",
-  "swp_on_key_extended",
-  "swp_on_key_up",
-  "swp_on_mouse_enter",
-  "swp_on_mouse_move",
-  "swp_on_mouse_leave",
-  "swp_on_lbutton_down",
-  "swp_on_lbutton_up",
-  "swp_on_page_selected",
-  "swo_on_page_selected",
-  "swo_on_scenes_bar_filled",
-  "swo_on_scenes_bar_emptied",
-  "swo_on_scenes_bar_visibility_changed",
-  "swo_on_status_bar_visibility_changed",
-  "swo_on_toolbar_container_visibility_changed",
-  "swo_on_toolbar_container_filled",
-  "swo_on_toolbar_container_emptied",
-  "swp_on_window_mouse_enter",
-  "swp_on_window_mouse_move",
-  "swp_on_window_mouse_leave",
-  "swp_on_window_lbutton_down",
-  "swp_on_window_lbutton_up",
-  "swp_on_window_key_down",
-  "swp_on_window_key_extended",
-  "swp_on_window_key_up",
-  "swo_on_window_size",
-  "swo_error",
-};
-static_assert(sizeof kEventNames / sizeof kEventNames[0] == static_cast<size_t>(Event::count),
-              "one name per event");
+// What every row must hold: a method name "swp_…" exactly when the event is
+// consumable ("swo_…" otherwise), and no more arguments than a delivery carries.
+constexpr bool starts_with(const char* text, const char* prefix) {
+  return *prefix == '\0' || (*text == *prefix && starts_with(text + 1, prefix + 1));
+}
+
+constexpr bool named_for_consuming(const char* method, bool consumable) {
+  return consumable ? starts_with(method, "swp_") : starts_with(method, "swo_");
+}
+
+constexpr int count_names(const char* names) {
+  int count = 0;
+  bool in_name = false;
+  for (; *names != '\0'; ++names) {
+    bool space = *names == ' ';
+    if (!space && !in_name) ++count;
+    in_name = !space;
+  }
+  return count;
+}
+
+#define ZV_EVENT_CHECK(enumerator, method, consumable, audience, arguments)                   \
+  static_assert(named_for_consuming(method, consumable),                                     \
+                #enumerator ": a \"swp_\" name exactly when the event is consumable");      \
+  static_assert(count_names(arguments) <= kMaxEventArguments, #enumerator ": too many arguments");
+ZV_EVENTS(ZV_EVENT_CHECK)
+#undef ZV_EVENT_CHECK
 
 }  // namespace
+
+#define ZV_EVENT_ROW(enumerator, method, consumable, audience, arguments) \
+  {#enumerator, method, consumable, Audience::audience, arguments},
+const EventRow kEventRows[static_cast<size_t>(Event::count)] = {ZV_EVENTS(ZV_EVENT_ROW)};
+#undef ZV_EVENT_ROW
 
 ID event_ids[static_cast<size_t>(Event::count)];
 
 void intern_event_names() {
   for (size_t i = 0; i < static_cast<size_t>(Event::count); ++i) {
-    event_ids[i] = rb_intern(kEventNames[i]);
+    event_ids[i] = rb_intern(kEventRows[i].method);
   }
-}
-
-bool is_consumable(Event event) {
-  return kEventNames[static_cast<size_t>(event)][2] == 'p';
 }
 
 }  // namespace zv

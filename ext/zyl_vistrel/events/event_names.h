@@ -1,48 +1,33 @@
-// The observer methods the library calls. "swp_" events may be consumed by returning
-// the Integer 1; "swo_" events only notify.
+// The observer methods the library calls, made from the rows of events/event_table.h:
+// the enum of events, each one's interned method name, and what its row says of it.
 #pragma once
 
 #include "core/platform.h"
+#include "events/event_table.h"
 
 namespace zv {
 
-enum class Event {
-  on_switch_full_screen,
-  on_menu_bar_changed,
-  on_enter_size_move,
-  on_size_move,
-  on_exit_size_move,
-  on_viewport_size,
-  on_viewport_border_changed,
-  on_key_down,
-  on_key_extended,
-  on_key_up,
-  on_mouse_enter,
-  on_mouse_move,
-  on_mouse_leave,
-  on_lbutton_down,
-  on_lbutton_up,
-  swp_on_page_selected,
-  swo_on_page_selected,
-  on_scenes_bar_filled,
-  on_scenes_bar_emptied,
-  on_scenes_bar_visibility_changed,
-  on_status_bar_visibility_changed,
-  on_toolbar_container_visibility_changed,
-  on_toolbar_container_filled,
-  on_toolbar_container_emptied,
-  on_window_mouse_enter,
-  on_window_mouse_move,
-  on_window_mouse_leave,
-  on_window_lbutton_down,
-  on_window_lbutton_up,
-  on_window_key_down,
-  on_window_key_extended,
-  on_window_key_up,
-  on_window_size,
-  error,
-  count
+#define ZV_EVENT_ENUMERATOR(enumerator, method, consumable, audience, arguments) enumerator,
+enum class Event { ZV_EVENTS(ZV_EVENT_ENUMERATOR) count };
+#undef ZV_EVENT_ENUMERATOR
+
+// Who hears an event: the observers of add_observer, one window's own observer, or
+// either (swo_error goes to whichever observer's call failed).
+enum class Audience { registered, window, any };
+
+// One row of the event table.
+struct EventRow {
+  const char* enumerator;  // the Event's own name
+  const char* method;
+  bool consumable;
+  Audience audience;
+  const char* arguments;   // argument names, separated by single spaces
 };
+
+extern const EventRow kEventRows[static_cast<size_t>(Event::count)];
+
+// Events carry at most this many arguments (checked against every row).
+const int kMaxEventArguments = 8;
 
 // Interns every name; once, before any hook is installed.
 void intern_event_names();
@@ -51,6 +36,6 @@ void intern_event_names();
 // observers may consume it.
 extern ID event_ids[static_cast<size_t>(Event::count)];
 inline ID event_id(Event event) { return event_ids[static_cast<size_t>(event)]; }
-bool is_consumable(Event event);
+inline bool is_consumable(Event event) { return kEventRows[static_cast<size_t>(event)].consumable; }
 
 }  // namespace zv

@@ -12,6 +12,7 @@ namespace zv {
 LRESULT end_hooked_window(const Hook& hook, HookedWindow& hooked, HWND window, WPARAM wparam,
                           LPARAM lparam) {
   const HookedWindow gone = hooked;
+  forget_saved_procedure(window, hook.procedure);
   if (hook.forget != nullptr) hook.forget(window);
   HookedWindow* record = hook.find(window);  // `forget` may have dropped the record itself
   if (record != nullptr && record->window == window) *record = HookedWindow();
@@ -27,6 +28,12 @@ LRESULT pass_on_after_ruby(const Hook& hook, const HookedWindow& current, HWND w
   bool unchanged = hooked != nullptr && hooked->window == window && hooked->saved == current.saved;
   if (!unchanged && !IsWindow(window)) return 0;
   return current.pass_on(message, wparam, lparam);
+}
+
+LRESULT pass_on_from_another_thread(const Hook& hook, HWND window, UINT message, WPARAM wparam,
+                                    LPARAM lparam) {
+  WNDPROC saved = saved_procedure(window, hook.procedure);
+  return saved != nullptr ? CallWindowProcW(saved, window, message, wparam, lparam) : 0;
 }
 
 void install_hooks() {

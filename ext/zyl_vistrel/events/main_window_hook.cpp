@@ -108,7 +108,8 @@ bool handle_main_window_message(HookedWindow& hooked, UINT message, WPARAM wpara
 // attached): the library answers as for a host without a main window from now on.
 void forget_main_window(HWND) { host.menu_bar = nullptr; }
 
-constexpr Hook kMainWindowHook = {find_main_window, handle_main_window_message, forget_main_window};
+constexpr Hook kMainWindowHook = {find_main_window, handle_main_window_message, forget_main_window,
+                                   main_window_hook};
 
 }  // namespace
 

@@ -18,18 +18,16 @@ namespace {
 // - registry_generation counts every change. While it equals the generation a delivery
 //   began with, every observer of the snapshot is still registered; once it differs,
 //   each observer is looked up in the registry again before its call, so one removed
-//   during the delivery is not called. The lookup is by identity: the very object
-//   registered is the one removed, and no observer's own == (which may raise) decides
-//   whether another observer still gets the event.
+//   during the delivery is not called. remove_observer takes away every element == to
+//   its argument (rb_ary_delete), but this lookup is by identity: no observer's own ==
+//   (which may raise) decides whether another observer still gets the event.
 // - The first-responder shortcut: the delivery first looks for the first observer that
-//   responds to the event's method. When none does, no argument is copied and nothing
-//   else runs. When one does, the walk starts over at 0 with the observers as they are
-//   now; the ones before the first responder are known not to respond as long as the
-//   generation stands still (nothing but respond_to? has run), and are asked again once
-//   it moved.
-
-// Events carry at most this many arguments.
-const int kMaxEventArguments = 8;
+//   responds to the event's method (find_responder, as far as it may outside a
+//   protection, then inside the delivery's). When none does, no argument is copied and
+//   nothing else runs. When one does, the walk starts over at 0 with the observers as
+//   they are now; the ones before the first responder are known not to respond as long
+//   as the generation stands still (nothing but respond_to? has run), and are asked
+//   again once it moved, since a respond_to? may have changed the registry.
 
 uint64_t registry_generation = 0;
 int deliveries_under_way = 0;
@@ -146,31 +144,30 @@ struct Delivery {
   Call call;              // the call under way
 };
 
-enum class Search { none, found, unknown };
+// What a search found: `unknown` where it stopped outside a protection, `failed` where a
+// question raised or jumped inside one.
+enum class Search { none, found, unknown, failed };
 
-// Looks for the first observer that responds for as long as the answers need no Ruby
-// code; `unknown` at the first observer that would run some.
-Search find_first_responder_plainly(Delivery& d) {
-  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
-    VALUE observer = rb_ary_entry(d.snapshot, d.index);
-    if (!asks_plainly(observer)) return Search::unknown;
-    if (rb_respond_to(observer, d.method)) {
-      d.first_responder = d.index;
-      return Search::found;
+// The one search of a list of observers for the first that responds to `method`, from
+// `*index` on, which it leaves at that observer (or at the one it stopped at). Outside a
+// protection (`inside` false) it asks the first kPlainQuestions observers of the list
+// at most, each by ask_outside, and stops with `unknown` at the first it may not ask
+// there; inside one it asks each by ask_inside (which may raise: `*index` then names the
+// observer whose question failed).
+inline Search find_responder(VALUE list, long* index, ID method, bool inside) {
+  if (!inside && kPlainQuestions == 0) return *index < RARRAY_LEN(list) ? Search::unknown : Search::none;
+  for (; *index < RARRAY_LEN(list); ++*index) {
+    VALUE observer = rb_ary_entry(list, *index);
+    if (inside) {
+      if (ask_inside(observer, method)) return Search::found;
+      continue;
     }
+    if (*index >= kPlainQuestions) return Search::unknown;
+    Answer answer = ask_outside(observer, method);
+    if (answer == Answer::unknown) return Search::unknown;
+    if (answer == Answer::yes) return Search::found;
   }
   return Search::none;
-}
-
-// The rest of the search, where respond_to? is an observer's own (Ruby code).
-bool find_first_responder(Delivery& d) {
-  for (; d.index < RARRAY_LEN(d.snapshot); ++d.index) {
-    if (rb_respond_to(rb_ary_entry(d.snapshot, d.index), d.method)) {
-      d.first_responder = d.index;
-      return true;
-    }
-  }
-  return false;
 }
 
 // Up to the first responder no Ruby code has run since the search: what it learned
@@ -178,13 +175,37 @@ bool find_first_responder(Delivery& d) {
 bool responds(const Delivery& d, VALUE observer) {
   bool as_searched = d.index <= d.first_responder && registry_generation == d.generation;
   if (as_searched) return d.index == d.first_responder;
-  return rb_respond_to(observer, d.method);
+  return ask_inside(observer, d.method);
+}
+
+// The search inside a protection, as far as an earlier part left it: where a question
+// failed, `*index` names that observer and `*escaped` holds what escaped it.
+struct Question {
+  VALUE list;
+  long index;
+  ID method;
+  Search search;
+};
+
+VALUE ask_each_inside(VALUE data) {
+  Question& q = *reinterpret_cast<Question*>(data);
+  q.search = find_responder(q.list, &q.index, q.method, true);
+  return Qnil;
+}
+
+Search search_inside(VALUE list, long* index, ID method, VALUE* escaped) {
+  Question q = {list, *index, method, Search::none};
+  bool completed = run_protected_quietly(ask_each_inside, reinterpret_cast<VALUE>(&q), escaped);
+  *index = q.index;
+  RB_GC_GUARD(list);
+  return completed ? q.search : Search::failed;
 }
 
 VALUE deliver(VALUE data) {
   Delivery& d = *reinterpret_cast<Delivery*>(data);
   if (d.first_responder < 0) {
-    if (!find_first_responder(d)) return Qfalse;
+    if (find_responder(d.snapshot, &d.index, d.method, true) == Search::none) return Qfalse;
+    d.first_responder = d.index;
     // The observers as they are now; when the search itself changed them (an
     // observer's respond_to? can), nothing it learned is trusted below.
     d.snapshot = host.observers;
@@ -214,22 +235,9 @@ struct SingleCall {
 
 VALUE call_single(VALUE data) {
   SingleCall& s = *reinterpret_cast<SingleCall*>(data);
-  if (s.ask && !rb_respond_to(s.call.receiver, s.call.method)) return Qnil;
+  if (s.ask && !ask_inside(s.call.receiver, s.call.method)) return Qnil;
   copy_arguments(s.call.argc, s.argv, s.call_arguments);
   call_method(s.call);
-  return Qnil;
-}
-
-// An observer's own respond_to?, asked under protection.
-struct Question {
-  VALUE receiver;
-  ID method;
-  bool answer;
-};
-
-VALUE ask_respond_to(VALUE data) {
-  Question& q = *reinterpret_cast<Question*>(data);
-  q.answer = rb_respond_to(q.receiver, q.method) != 0;
   return Qnil;
 }
 
@@ -273,46 +281,71 @@ VALUE sketchup_remove_observer(VALUE, VALUE object) {
 bool has_observers() { return !NIL_P(host.observers) && RARRAY_LEN(host.observers) != 0; }
 
 bool is_observed(Event event) {
-  VALUE registry = host.observers;
-  if (NIL_P(registry)) return false;
-  for (long i = 0; i < RARRAY_LEN(registry); ++i) {
-    Question q = {rb_ary_entry(registry, i), event_id(event), false};
-    if (asks_plainly(q.receiver)) {
-      if (rb_respond_to(q.receiver, q.method)) return true;
-      continue;
-    }
-    VALUE escaped = Qnil;
-    if (!run_protected_quietly(ask_respond_to, reinterpret_cast<VALUE>(&q), &escaped)) return true;
-    if (q.answer) return true;
-  }
-  RB_GC_GUARD(registry);
-  return false;
+  if (!has_observers()) return false;
+  VALUE list = host.observers;
+  long index = 0;
+  Search search = find_responder(list, &index, event_id(event), false);
+  if (search != Search::unknown) return search == Search::found;
+  // An observer's respond_to? may raise events in its turn: it counts as a delivery.
+  if (!begin_delivery()) return false;
+  VALUE escaped = Qnil;
+  search = search_inside(list, &index, event_id(event), &escaped);
+  end_delivery();
+  RB_GC_GUARD(list);
+  RB_GC_GUARD(escaped);
+  // A question that failed: the delivery will report it, and the event is observed.
+  return search != Search::none;
 }
 
-bool dispatch_event(Event event, int argc, const VALUE* argv) {
-  if (!has_observers()) return true;
+// The delivery once the search found a responder (at `index` of the registry as it is
+// now) or failed (at `index` of `list`, where the search goes on after the report). Out
+// of line: its frame (the argument copies, the delivery's state) is made only for an
+// event that some observer hears.
+__attribute__((noinline)) bool deliver_found(Event event, int argc, const VALUE* argv, VALUE list, uint64_t generation,
+                   Search search, long index, VALUE escaped) {
   if (argc > kMaxEventArguments) argc = kMaxEventArguments;
   VALUE call_arguments[kMaxEventArguments] = {};
   Delivery d = {event_id(event), argc, argv, call_arguments, host.observers, -1, 0,
-                registry_generation, {Qnil, event_id(event), argc, call_arguments, false, false}};
-  // While every observer asked has Ruby's own respond_to?, the search runs no Ruby code
-  // and needs no protection: an event no observer responds to costs no more.
-  Search search = find_first_responder_plainly(d);
-  if (search == Search::none) return true;
-  if (search == Search::found) d.index = 0;
-  if (!begin_delivery()) return true;
+                generation, {Qnil, event_id(event), argc, call_arguments, false, false}};
+  if (search == Search::found) {
+    d.first_responder = index;
+  } else {
+    report_escape(escaped);
+    d.snapshot = list;
+    d.index = index + 1;
+  }
   // One protection covers the delivery. Whatever escapes a call (an observer's
   // exception, one of respond_to? or ==, a throw or a break) stops the walk at that
   // observer; it is reported, and the walk goes on from the next one.
-  VALUE escaped = Qnil;
+  escaped = Qnil;
   while (!run_protected_quietly(deliver, reinterpret_cast<VALUE>(&d), &escaped)) {
     report_failure(d.call, escaped);
     ++d.index;
   }
-  end_delivery();
   RB_GC_GUARD(d.snapshot);
+  RB_GC_GUARD(list);
   RB_GC_GUARD(escaped);
   return !(d.call.consumed && is_consumable(event));
+}
+
+bool dispatch_event(Event event, int argc, const VALUE* argv) {
+  if (!has_observers()) return true;
+  VALUE list = host.observers;
+  uint64_t generation = registry_generation;
+  long index = 0;
+  // As far as the questions may be put outside a protection, the search needs none; and
+  // an event no observer responds to makes nothing: no copy, no delivery's state.
+  Search search = find_responder(list, &index, event_id(event), false);
+  if (search == Search::none) return true;
+  if (!begin_delivery()) return true;
+  VALUE escaped = Qnil;
+  if (search == Search::unknown) search = search_inside(list, &index, event_id(event), &escaped);
+  bool go_on = search == Search::none ||
+               deliver_found(event, argc, argv, list, generation, search, index, escaped);
+  end_delivery();
+  RB_GC_GUARD(list);
+  RB_GC_GUARD(escaped);
+  return go_on;
 }
 
 bool deliver_to_observer(VALUE observer, Event event, Answer answer, int argc, const VALUE* argv) {

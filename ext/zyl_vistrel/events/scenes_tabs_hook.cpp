@@ -100,7 +100,7 @@ bool handle_scenes_tabs_message(HookedWindow& hooked, UINT message, WPARAM wpara
 }
 
 // Once destroyed, the scenes bar counts as having no tab control.
-constexpr Hook kScenesTabsHook = {find_scenes_tabs, handle_scenes_tabs_message, nullptr};
+constexpr Hook kScenesTabsHook = {find_scenes_tabs, handle_scenes_tabs_message, nullptr, scenes_tabs_hook};
 
 }  // namespace
 

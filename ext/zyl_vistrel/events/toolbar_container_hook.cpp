@@ -97,7 +97,8 @@ void forget_container(HWND window) {
   }
 }
 
-constexpr Hook kContainerHook = {find_container, handle_container_message, forget_container};
+constexpr Hook kContainerHook = {find_container, handle_container_message, forget_container,
+                                  toolbar_container_hook};
 
 }  // namespace
 

@@ -87,7 +87,7 @@ void forget_view(HWND window) {
   if (host.viewport == window) host.viewport = nullptr;
 }
 
-constexpr Hook kViewHook = {find_view, handle_view_message, forget_view};
+constexpr Hook kViewHook = {find_view, handle_view_message, forget_view, viewport_hook};
 
 }  // namespace
 

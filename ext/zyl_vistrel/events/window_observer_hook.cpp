@@ -75,7 +75,7 @@ bool handle_observed_message(HookedWindow& hooked, UINT message, WPARAM wparam, 
   VALUE observer = record->observer;
   // Most messages go to an observer that answers none of their events: it is asked
   // before anything is made for it.
-  Answer answer = ask_observer(observer, e.event);
+  Answer answer = ask_outside(observer, event_id(e.event));
   if (answer == Answer::no) return true;
   VALUE arguments[3] = {from_handle(window), e.is_key ? key_argument(e.first) : INT2NUM(e.first),
                         INT2NUM(e.is_key ? e.first : e.second)};
@@ -85,7 +85,7 @@ bool handle_observed_message(HookedWindow& hooked, UINT message, WPARAM wparam, 
 }
 
 constexpr Hook kWindowObserverHook = {find_observed_window, handle_observed_message,
-                                      forget_window_observer};
+                                      forget_window_observer, window_observer_hook};
 
 }  // namespace
 

@@ -19,6 +19,9 @@ struct WindowObserverRecord {
                         // which keeps its procedure: its record then reports nothing
   PointerTracker pointer;  // starts inside: the first move is a move, not an enter
   bool active;          // false: unset while another procedure sat over the hook
+  HWND window;          // the window observed, as given (may be null)
+  size_t slot;          // its place in the purge's order (window_observers.cpp)
+  size_t ref_slot;      // while active: its observer's place in host.window_observer_refs
 };
 
 // The record of a window, or null when it has none. Valid only until Ruby code runs:

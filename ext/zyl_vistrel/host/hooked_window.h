@@ -36,4 +36,14 @@ struct HookedWindow {
   }
 };
 
+// The procedure `hook` replaced on `window`, as a table of its own under a lock keeps
+// it (install enters it, remove and forget_saved_procedure take it out): what a call of
+// the hook on another thread hands the message on to, since the records are Ruby's
+// thread's own and are not read there. Null when `hook` is not on the window. Any thread.
+WNDPROC saved_procedure(HWND window, WNDPROC hook);
+
+// Takes the entry out: when the window is gone (at its WM_NCDESTROY, or when a record
+// is dropped for a window that no longer exists). Ruby's thread.
+void forget_saved_procedure(HWND window, WNDPROC hook);
+
 }  // namespace zv

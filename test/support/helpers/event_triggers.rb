@@ -107,6 +107,12 @@ module EventTriggers
     }),
   ].freeze
 
+  # The events of `methods` (names) that no trigger raises: each event the observers of
+  # add_observer hear needs one, or the suites that walk TRIGGERS pass it over.
+  def self.untriggered(methods)
+    methods.map(&:to_s) - TRIGGERS.map { |trigger| trigger.event.to_s }
+  end
+
   def sketchup
     Zyl::Vistrel::Sketchup
   end
