@@ -250,7 +250,7 @@ zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s'
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
 # build's stand-in for the host's Ruby DLL on Windows' PATH, and with the Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
 # insides' extensions), the host kit's Ruby half and the test support (the runner, and
-# its folders of shared test bodies, helpers, fixtures and readers) on the load path.
+# its folders of helpers, fixtures and readers) on the load path.
 # --kit: a plug-in's test (script/test-plugin): minitest and the host kit's two halves
 # alone, so the plug-in's own copy of the library is the one it loads.
 # Every script runs its Windows Ruby through this.
