@@ -248,9 +248,10 @@ zv_winpath() { if [[ $1 == /* ]]; then printf 'Z:%s' "$1"; else printf 'Z:%s/%s'
 # Runs a Ruby file (a Unix path) in the current Windows Ruby under Wine, with ARGS:
 #   zv_run_ruby [--timeout SECONDS] [--kit] FILE|-e CODE [ARGS...]
 # Without RubyGems (under Wine each of its requires costs many slow stats), with the
-# build's stand-in for the host's Ruby DLL on Windows' PATH, and with the Ruby's minitest, its build (the library), the build's test/ (the host kit's and the
-# insides' extensions), the host kit's Ruby half and the test support (the runner, and
-# its folders of helpers, fixtures and readers) on the load path.
+# build's stand-in for the host's Ruby DLL on Windows' PATH, and with the Ruby's
+# minitest, its build (the library), the build's test/ (the host kit's and the insides'
+# extensions), the host kit's Ruby half and the test support (the runner, and its
+# folders of helpers, fixtures and readers) on the load path.
 # --kit: a plug-in's test (script/test-plugin): minitest and the host kit's two halves
 # alone, so the plug-in's own copy of the library is the one it loads.
 # Every script runs its Windows Ruby through this.
