@@ -5,7 +5,7 @@ require "minitest"
 require "tmpdir"
 require "fileutils"
 require_relative "../support/test_helper"
-require_relative "../support/readers/zip_archive"
+require_relative "../../host_kit/ruby/host_zip"
 
 class PackageTest < Minitest::Test
   ROOT = File.expand_path("../..", __dir__)
@@ -38,12 +38,12 @@ class PackageTest < Minitest::Test
   end
 
   def archive_names(path)
-    ZipArchive.entries(path).map(&:name).reject { |name| name.end_with?("/") }
+    HostSim::ZipArchive.entries(path).map(&:name).reject { |name| name.end_with?("/") }
   end
 
   def packed(path, name)
     Dir.mktmpdir do |out|
-      ZipArchive.extract(path, out)
+      HostSim::ZipArchive.extract(path, out)
       File.binread(File.join(out, name))
     end
   end

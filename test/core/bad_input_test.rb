@@ -421,7 +421,7 @@ class BadInputTest < Minitest::Test
     assert S.is_menu_bar_set?
     refute S.is_full_screen?
     Observers.clear
-    HostSim.send_message(HostSim.view, Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
+    HostSim.send_message(HostSim.view, Win32::WM_KEYDOWN, 0x43, HostSim::Input.key_lparam)
     assert_equal [[:swp_on_key_down, ["c", 0x43]]], Observers.events(:observer)
   end
 end

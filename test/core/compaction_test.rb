@@ -25,7 +25,7 @@ class CompactionTest < Minitest::Test
     assert_equal 0x060504, HostSim.brush_color(HostSim.class_brush(window))
     Zyl::Vistrel::Window.set_background_color(window, [1, 2, 3])
     assert_equal 0x030201, HostSim.brush_color(HostSim.class_brush(window))
-    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(30, 40))
+    HostSim.send_message(HostSim.view, Win32::WM_SIZE, 0, HostSim::Input.point(30, 40))
     assert_equal [[:swo_on_viewport_size, [30, 40]]], Observers.events(:o)
   end
 end

@@ -40,8 +40,8 @@ class FailedLoadTest < Minitest::Test
     observer = Observers::Recorder.new(:o, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)
     HostSim.clear_messages(HostSim.view)
-    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(11, 22))
+    HostSim.send_message(HostSim.view, Win32::WM_SIZE, 0, HostSim::Input.point(11, 22))
     assert_equal [[:swo_on_viewport_size, [11, 22]]], Observers.events(:o)
-    assert_equal [Msg::WM_SIZE], Msg.received(HostSim.view)
+    assert_equal [Win32::WM_SIZE], HostSim.messages(HostSim.view).map(&:first)
   end
 end

@@ -35,7 +35,7 @@ class LoaderTest < Minitest::Test
     assert_equal "hangul", Zyl::Vistrel::Keyboard.get_key_name(0x15)
     observer = Observers::Recorder.new(:o, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)
-    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(12, 34))
+    HostSim.send_message(HostSim.view, Win32::WM_SIZE, 0, HostSim::Input.point(12, 34))
     assert_equal [[:swo_on_viewport_size, [12, 34]]], Observers.events(:o)
   ensure
     Zyl::Vistrel::Sketchup.remove_observer(observer) if observer

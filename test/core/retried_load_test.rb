@@ -32,17 +32,17 @@ class RetriedLoadTest < Minitest::Test
     bars.each do |bar|
       HostSim.clear_messages(bar)
       HostSim.send_message(bar, 0, 0, 0)
-      assert_equal [0], Msg.received(bar), "#{HostSim.class_name(bar)}: its own procedure, once"
+      assert_equal [0], HostSim.messages(bar).map(&:first), "#{HostSim.class_name(bar)}: its own procedure, once"
     end
 
     observer = Observers::Recorder.new(:o, :swo_on_enter_size_move, :swo_on_viewport_size)
     Zyl::Vistrel::Sketchup.add_observer(observer)
     HostSim.clear_messages(main)
     HostSim.clear_messages(HostSim.view)
-    HostSim.send_message(main, Msg::WM_ENTERSIZEMOVE, 0, 0)
-    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(40, 30))
-    assert_equal [Msg::WM_ENTERSIZEMOVE], Msg.received(main), "the host's procedure, once"
-    assert_equal [Msg::WM_SIZE], Msg.received(HostSim.view)
+    HostSim.send_message(main, Win32::WM_ENTERSIZEMOVE, 0, 0)
+    HostSim.send_message(HostSim.view, Win32::WM_SIZE, 0, HostSim::Input.point(40, 30))
+    assert_equal [Win32::WM_ENTERSIZEMOVE], HostSim.messages(main).map(&:first), "the host's procedure, once"
+    assert_equal [Win32::WM_SIZE], HostSim.messages(HostSim.view).map(&:first)
     assert_equal %i[swo_on_enter_size_move swo_on_viewport_size], Observers.events.map(&:first)
   end
 end

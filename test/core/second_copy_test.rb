@@ -31,9 +31,9 @@ class SecondCopyTest < Minitest::Test
     refute S.add_observer(observer), "the first copy's registry, with the observer in it"
 
     HostSim.clear_messages(HostSim.view)
-    HostSim.send_message(HostSim.view, Msg::WM_SIZE, 0, Msg.point(30, 20))
+    HostSim.send_message(HostSim.view, Win32::WM_SIZE, 0, HostSim::Input.point(30, 20))
     assert_equal [[:swo_on_viewport_size, [30, 20]]], Observers.events(:o)
-    assert_equal [Msg::WM_SIZE], Msg.received(HostSim.view)
+    assert_equal [Win32::WM_SIZE], HostSim.messages(HostSim.view).map(&:first)
   ensure
     S.remove_observer(observer) if observer
   end

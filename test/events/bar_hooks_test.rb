@@ -57,8 +57,8 @@ class BarHooksTest < Minitest::Test
     HostSim.send_message(@tabs, TCM_SETCURSEL, 0, 0)
     show(@windows[:scenes_bar])
     status = @windows[:status_bar]
-    style = HostSim.window_style(status, Msg::GWL_STYLE)
-    HostSim.set_window_style(status, Msg::GWL_STYLE, style | WS_VISIBLE)
+    style = HostSim.window_style(status, Win32::GWL_STYLE)
+    HostSim.set_window_style(status, Win32::GWL_STYLE, style | WS_VISIBLE)
     show(status)
     @windows[:containers].each_with_index do |container, i|
       shape = CONTAINERS[i].is_a?(Hash) ? CONTAINERS[i] : { toolbars: CONTAINERS[i] }
@@ -74,27 +74,27 @@ class BarHooksTest < Minitest::Test
 
   def tab_center(index)
     left, top, right, bottom = HostSim.tab_rect(@tabs, index)
-    Msg.point((left + right) / 2, (top + bottom) / 2)
+    HostSim::Input.point((left + right) / 2, (top + bottom) / 2)
   end
 
   # A point on the tab strip right of the last tab.
   def empty_strip
     _, top, right, bottom = HostSim.tab_rect(@tabs, PAGES.size - 1)
-    Msg.point(right + 40, (top + bottom) / 2)
+    HostSim::Input.point(right + 40, (top + bottom) / 2)
   end
 
-  def press(point, message = Msg::WM_LBUTTONDOWN)
+  def press(point, message = Win32::WM_LBUTTONDOWN)
     HostSim.send_message(@tabs, message, MK_LBUTTON, point)
   end
 
   def release(point)
-    HostSim.send_message(@tabs, Msg::WM_LBUTTONUP, 0, point)
+    HostSim.send_message(@tabs, Win32::WM_LBUTTONUP, 0, point)
   end
 
-  CLICKS = [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK].freeze
+  CLICKS = [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP, WM_LBUTTONDBLCLK].freeze
 
   def received_clicks
-    Msg.received(@tabs).select { |m| CLICKS.include?(m) }
+    HostSim.messages(@tabs).map(&:first).select { |m| CLICKS.include?(m) }
   end
 
   def hide(window)
@@ -123,7 +123,7 @@ class BarHooksTest < Minitest::Test
     press(tab_center(2))
     release(tab_center(2))
     assert_equal [[:swp_on_page_selected, [page(0), page(2), 0, 2]]], Observers.events
-    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP], received_clicks
+    assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP], received_clicks
     assert_equal 2, selection
 
     Observers.clear
@@ -134,7 +134,7 @@ class BarHooksTest < Minitest::Test
     release(tab_center(1))
     assert_equal [[:swp_on_page_selected, [page(2), page(1), 2, 1]],
                   [:swp_on_page_selected, [page(1), page(1), 1, 1]]], Observers.events
-    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Msg::WM_LBUTTONUP],
+    assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Win32::WM_LBUTTONUP],
                  received_clicks
     assert_equal 1, selection
   end
@@ -158,18 +158,18 @@ class BarHooksTest < Minitest::Test
     sketchup.remove_observer(@observer)
     HostSim.clear_messages(@tabs)
     actions.call
-    assert_empty Msg.received(@tabs) & QUESTIONS, "no observer"
-    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Msg::WM_LBUTTONUP], received_clicks
+    assert_empty HostSim.messages(@tabs).map(&:first) & QUESTIONS, "no observer"
+    assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP, WM_LBUTTONDBLCLK, Win32::WM_LBUTTONUP], received_clicks
 
     sketchup.add_observer(@observer)
     HostSim.clear_messages(@tabs)
     actions.call
-    assert_equal QUESTIONS.sort, (Msg.received(@tabs) & QUESTIONS).sort, "an observer"
-    assert_equal 2, Msg.received(@tabs).count(TCM_HITTEST), "the press and the double-click"
+    assert_equal QUESTIONS.sort, (HostSim.messages(@tabs).map(&:first) & QUESTIONS).sort, "an observer"
+    assert_equal 2, HostSim.messages(@tabs).map(&:first).count(TCM_HITTEST), "the press and the double-click"
   end
 
   def test_a_consumed_click_keeps_the_press_and_every_release_until_the_next_press
-    [Msg::WM_LBUTTONDOWN, WM_LBUTTONDBLCLK].each do |message|
+    [Win32::WM_LBUTTONDOWN, WM_LBUTTONDBLCLK].each do |message|
       label = "0x#{message.to_s(16)}"
       HostSim.send_message(@tabs, TCM_SETCURSEL, 0, 0)
       Observers.clear
@@ -185,7 +185,7 @@ class BarHooksTest < Minitest::Test
       @answer = nil
       press(tab_center(2))
       release(tab_center(2))
-      assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP], received_clicks, "#{label}: the next press"
+      assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP], received_clicks, "#{label}: the next press"
       assert_equal 2, selection, label
     end
   end
@@ -200,7 +200,7 @@ class BarHooksTest < Minitest::Test
     press(empty_strip)
     release(empty_strip)
     assert_empty Observers.events
-    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP], received_clicks
+    assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP], received_clicks
     assert_equal 0, selection
   end
 
@@ -212,7 +212,7 @@ class BarHooksTest < Minitest::Test
       HostSim.clear_messages(@tabs)
       HostSim.send_message(@tabs, TCM_SETCURSEL, wparam, 0)
       assert_equal [[:swo_on_page_selected, [page(from), page(to), from, to]]], Observers.events, wparam
-      assert_equal 1, Msg.received(@tabs).count(TCM_SETCURSEL), "#{wparam}: passed on once"
+      assert_equal 1, HostSim.messages(@tabs).map(&:first).count(TCM_SETCURSEL), "#{wparam}: passed on once"
       assert_equal to, selection, "#{wparam}: and made"
     end
     assert_equal 0, selection
@@ -235,7 +235,7 @@ class BarHooksTest < Minitest::Test
       $stderr = stderr
       assert_empty Observers.events, call
       assert_equal 2, report.scan("no #{call} here").size, "#{call}: #{report}"
-      assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONUP], received_clicks, call
+      assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONUP], received_clicks, call
       assert_equal 2, selection, call
     end
   ensure
@@ -285,24 +285,24 @@ class BarHooksTest < Minitest::Test
     end
     HostSim.clear_messages(bar)
     HostSim.send_window_pos_changed(bar, SWP_HIDEWINDOW)
-    assert_equal 1, Msg.received(bar).count(Msg::WM_WINDOWPOSCHANGED), "the bar got it"
+    assert_equal 1, HostSim.messages(bar).map(&:first).count(Win32::WM_WINDOWPOSCHANGED), "the bar got it"
   end
 
   def test_the_status_bar_shown_and_hidden_by_window_position_and_by_style
     bar = @windows.fetch(:status_bar)
-    style = HostSim.window_style(bar, Msg::GWL_STYLE)
+    style = HostSim.window_style(bar, Win32::GWL_STYLE)
     stylestruct = [style, style & ~WS_VISIBLE].pack("L2")
     steps = [
       [-> { hide(bar) }, [false]],
       [-> { show(bar) }, [true]],
       [-> { HostSim.send_window_pos_changed(bar, SWP_SHOWWINDOW) }, [true]],
-      [-> { HostSim.set_window_style(bar, Msg::GWL_STYLE, style & ~WS_VISIBLE) }, [false]],
-      [-> { HostSim.set_window_style(bar, Msg::GWL_STYLE, style & ~WS_VISIBLE) }, []],
-      [-> { HostSim.set_window_style(bar, Msg::GWL_STYLE, style) }, [true]],
-      [-> { HostSim.send_style_changed(bar, Msg::GWL_STYLE, style, style ^ Msg::WS_BORDER) }, []],
-      [-> { HostSim.send_style_changed(bar, Msg::GWL_EXSTYLE, style, style & ~WS_VISIBLE) }, []],
-      [-> { HostSim.send_message(bar, Msg::WM_STYLECHANGED, 0xFFFF_FFF0, stylestruct) }, [false]],
-      [-> { HostSim.send_style_changed(bar, Msg::GWL_STYLE, style & ~WS_VISIBLE, style) }, [true]],
+      [-> { HostSim.set_window_style(bar, Win32::GWL_STYLE, style & ~WS_VISIBLE) }, [false]],
+      [-> { HostSim.set_window_style(bar, Win32::GWL_STYLE, style & ~WS_VISIBLE) }, []],
+      [-> { HostSim.set_window_style(bar, Win32::GWL_STYLE, style) }, [true]],
+      [-> { HostSim.send_style_changed(bar, Win32::GWL_STYLE, style, style ^ Win32::WS_BORDER) }, []],
+      [-> { HostSim.send_style_changed(bar, Win32::GWL_EXSTYLE, style, style & ~WS_VISIBLE) }, []],
+      [-> { HostSim.send_message(bar, Win32::WM_STYLECHANGED, 0xFFFF_FFF0, stylestruct) }, [false]],
+      [-> { HostSim.send_style_changed(bar, Win32::GWL_STYLE, style & ~WS_VISIBLE, style) }, [true]],
     ]
     steps.each_with_index do |(step, states), i|
       Observers.clear
@@ -374,7 +374,7 @@ class BarHooksTest < Minitest::Test
     bars.each do |bar|
       HostSim.clear_messages(bar)
       HostSim.send_message(bar, WM_NULL, 0, 0)
-      assert_equal 1, Msg.received(bar).count(WM_NULL), HostSim.class_name(bar)
+      assert_equal 1, HostSim.messages(bar).map(&:first).count(WM_NULL), HostSim.class_name(bar)
     end
     assert_equal PAGES.size, HostSim.send_message(@tabs, TCM_GETITEMCOUNT, 0, 0)
   end

@@ -29,7 +29,7 @@ class DestroyedContainerTest < Minitest::Test
     HostSim.windows[:toolbars][slot].each do |toolbar|
       HostSim.set_window_style(toolbar, GWL_STYLE, HostSim.window_style(toolbar, GWL_STYLE) & ~WS_VISIBLE)
     end
-    HostSim.send_message(HostSim.windows[:containers][slot], Msg::WM_SIZE, 0, Msg.point(900, 0))
+    HostSim.send_message(HostSim.windows[:containers][slot], Win32::WM_SIZE, 0, HostSim::Input.point(900, 0))
   end
 
   def test_a_pending_check_goes_with_its_container

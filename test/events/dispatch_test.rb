@@ -35,11 +35,11 @@ class DispatchTest < Minitest::Test
   end
 
   def click(x = 5, y = 7)
-    HostSim.send_message(@view, Msg::WM_LBUTTONDOWN, 0, Msg.point(x, y))
+    HostSim.send_message(@view, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(x, y))
   end
 
   def view_got?(message)
-    Msg.received(@view).include?(message)
+    HostSim.messages(@view).map(&:first).include?(message)
   end
 
   def test_registry
@@ -68,11 +68,11 @@ class DispatchTest < Minitest::Test
 
   def test_no_observer_or_none_responding_passes_everything_on
     assert_equal 0, click
-    assert view_got?(Msg::WM_LBUTTONDOWN)
+    assert view_got?(Win32::WM_LBUTTONDOWN)
     add(R.new(:deaf, :swo_on_viewport_size))
     HostSim.clear_messages(@view)
     click
-    assert view_got?(Msg::WM_LBUTTONDOWN)
+    assert view_got?(Win32::WM_LBUTTONDOWN)
     assert_empty Observers.events
   end
 
@@ -80,11 +80,11 @@ class DispatchTest < Minitest::Test
     add(R.new(:first, :swp_on_lbutton_down, :swo_on_viewport_size, answer: 1),
         R.new(:second, :swp_on_lbutton_down, :swo_on_viewport_size))
     assert_equal 0, click(3, 4)
-    refute view_got?(Msg::WM_LBUTTONDOWN), "consumed"
+    refute view_got?(Win32::WM_LBUTTONDOWN), "consumed"
     assert_equal [[:first, :swp_on_lbutton_down, [3, 4]], [:second, :swp_on_lbutton_down, [3, 4]]],
                  Observers::LOG
-    HostSim.send_message(@view, Msg::WM_SIZE, 0, Msg.point(300, 200))
-    assert view_got?(Msg::WM_SIZE), "a notification is never consumed"
+    HostSim.send_message(@view, Win32::WM_SIZE, 0, HostSim::Input.point(300, 200))
+    assert view_got?(Win32::WM_SIZE), "a notification is never consumed"
     assert_equal 2, Observers.events.count { |e, _| e == :swo_on_viewport_size }
   end
 
@@ -94,7 +94,7 @@ class DispatchTest < Minitest::Test
       add(observer)
       HostSim.clear_messages(@view)
       click
-      assert view_got?(Msg::WM_LBUTTONDOWN), answer.inspect
+      assert view_got?(Win32::WM_LBUTTONDOWN), answer.inspect
       S.remove_observer(observer)
     end
   end
@@ -107,7 +107,7 @@ class DispatchTest < Minitest::Test
     lines = $stderr.string.lines
     assert_equal "observer broke\n", lines.first
     assert_match(/dispatch_test\.rb:\d+/, lines[1], "the backtrace follows the message")
-    refute view_got?(Msg::WM_LBUTTONDOWN), "the later observer still consumed"
+    refute view_got?(Win32::WM_LBUTTONDOWN), "the later observer still consumed"
   end
 
   def test_an_observer_error_goes_to_its_swo_error
@@ -118,7 +118,7 @@ class DispatchTest < Minitest::Test
     click
     assert_equal ["in event"], errors.map(&:message)
     assert_equal "", $stderr.string
-    assert view_got?(Msg::WM_LBUTTONDOWN), "a raising observer does not consume"
+    assert view_got?(Win32::WM_LBUTTONDOWN), "a raising observer does not consume"
   end
 
   def test_an_error_in_swo_error_goes_to_stderr
@@ -128,7 +128,7 @@ class DispatchTest < Minitest::Test
     click
     assert_match(/\Ain swo_error\n/, $stderr.string)
     refute_match(/in event/, $stderr.string)
-    assert view_got?(Msg::WM_LBUTTONDOWN)
+    assert view_got?(Win32::WM_LBUTTONDOWN)
   end
 
   def test_errors_of_respond_to_and_equality_are_contained
@@ -139,7 +139,7 @@ class DispatchTest < Minitest::Test
     add(R.new(:first, :swp_on_lbutton_down), liar, R.new(:last, :swp_on_lbutton_down))
     assert_equal 0, click
     assert_equal %i[first last], Observers::LOG.map(&:first)
-    assert view_got?(Msg::WM_LBUTTONDOWN)
+    assert view_got?(Win32::WM_LBUTTONDOWN)
     assert_match(/respond_to\? broke/, $stderr.string)
 
     S.remove_observer(liar)
@@ -172,7 +172,7 @@ class DispatchTest < Minitest::Test
     add(liar, R.new(:after, :swp_on_lbutton_down, answer: 1))
     assert_equal 0, click
     assert_equal %i[after], Observers::LOG.map(&:first)
-    refute view_got?(Msg::WM_LBUTTONDOWN), "the later observer consumed it"
+    refute view_got?(Win32::WM_LBUTTONDOWN), "the later observer consumed it"
     assert_equal 1, $stderr.string.scan("respond_to? broke").size
   end
 
@@ -182,7 +182,7 @@ class DispatchTest < Minitest::Test
     seen = []
     add(R.new(:spoiler, :swp_on_key_down, answer: ->(key, _) { seen << (key << "!!").dup }),
         R.new(:reader, :swp_on_key_down, answer: ->(key, _) { seen << key.dup }))
-    HostSim.send_message(@view, Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
+    HostSim.send_message(@view, Win32::WM_KEYDOWN, 0x43, HostSim::Input.key_lparam)
     assert_equal "", $stderr.string
     assert_equal %w[c!! c], seen
   end
@@ -243,15 +243,15 @@ class DispatchTest < Minitest::Test
   def test_a_command_sending_messages_from_inside_an_event
     nested = R.new(:nested, :swo_on_viewport_size)
     add(nested, R.new(:outer, :swp_on_lbutton_down, answer: lambda { |*|
-      HostSim.send_message(@view, Msg::WM_SIZE, 0, Msg.point(640, 480))
+      HostSim.send_message(@view, Win32::WM_SIZE, 0, HostSim::Input.point(640, 480))
       1
     }))
     click
     # Logged as each call begins: the nested event ran inside the outer one.
     assert_equal [[:outer, :swp_on_lbutton_down, [5, 7]], [:nested, :swo_on_viewport_size, [640, 480]]],
                  Observers::LOG
-    refute view_got?(Msg::WM_LBUTTONDOWN)
-    assert view_got?(Msg::WM_SIZE)
+    refute view_got?(Win32::WM_LBUTTONDOWN)
+    assert view_got?(Win32::WM_SIZE)
   end
 
   def register_anonymous_observer
@@ -274,10 +274,10 @@ class DispatchTest < Minitest::Test
         R.new(:b, :swp_on_key_down, answer: ->(key, _) { key << "x" }),
         R.new(:c, :swp_on_key_down))
     GC.stress = true
-    HostSim.send_message(@view, Msg::WM_KEYDOWN, 0x41, Msg.key_lparam)
-    HostSim.send_message(@view, Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true))
+    HostSim.send_message(@view, Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam)
+    HostSim.send_message(@view, Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true))
     click
-    HostSim.send_message(@view, Msg::WM_SIZE, 0, Msg.point(10, 20))
+    HostSim.send_message(@view, Win32::WM_SIZE, 0, HostSim::Input.point(10, 20))
     GC.stress = false
     assert_equal [[:swp_on_key_down, ["a", 0x41]], [:swp_on_key_up, ["a", 0x41]],
                   [:swp_on_lbutton_down, [5, 7]], [:swo_on_viewport_size, [10, 20]]], Observers.events(:a)

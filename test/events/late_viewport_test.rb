@@ -15,10 +15,10 @@ class LateViewportTest < Minitest::Test
     view = HostSim.create_view("AfxFrameOrView140u")
     assert_equal "AfxFrameOrView140u", HostSim.class_name(view)
     assert_equal view, Zyl::Vistrel::Sketchup.get_viewport
-    HostSim.send_message(view, Msg::WM_SIZE, 0, Msg.point(50, 60))
-    HostSim.send_message(view, Msg::WM_LBUTTONDOWN, 0, 0)
+    HostSim.send_message(view, Win32::WM_SIZE, 0, HostSim::Input.point(50, 60))
+    HostSim.send_message(view, Win32::WM_LBUTTONDOWN, 0, 0)
     assert_empty Observers.events
-    assert_includes Msg.received(view), Msg::WM_LBUTTONDOWN
+    assert_includes HostSim.messages(view).map(&:first), Win32::WM_LBUTTONDOWN
     twin = HostSim.create_view("AfxFrameOrView140u")
     assert_equal twin, Zyl::Vistrel::Sketchup.get_viewport, "the newest view the frame heard of"
     assert_equal HostSim.window_long_ptr(twin, -4), HostSim.window_long_ptr(view, -4),

@@ -72,7 +72,7 @@ class MainWindowHookTest < Minitest::Test
   def replayed(vk)
     HostSim.clear_messages(@main)
     HostSim.set_key_down(VK_CONTROL, true)
-    HostSim.send_message(HostSim.view, Msg::WM_KEYUP, vk, Msg.key_lparam(up: true))
+    HostSim.send_message(HostSim.view, Win32::WM_KEYUP, vk, HostSim::Input.key_lparam(up: true))
     HostSim.set_key_down(VK_CONTROL, false)
     HostSim.pump(40)
     HostSim.commands
@@ -90,41 +90,41 @@ class MainWindowHookTest < Minitest::Test
   end
 
   def test_caption_changes
-    base = HostSim.window_style(@main, Msg::GWL_STYLE)
+    base = HostSim.window_style(@main, Win32::GWL_STYLE)
     cases = [
-      [base | Msg::WS_CAPTION, base & ~Msg::WS_BORDER, [true]],
-      [base & ~Msg::WS_BORDER, base | Msg::WS_CAPTION, [false]],
-      [base & ~Msg::WS_CAPTION, base | Msg::WS_CAPTION, [false]],
-      [base | Msg::WS_CAPTION, base & ~Msg::WS_CAPTION, [true]],
-      [base | Msg::WS_CAPTION, base | Msg::WS_CAPTION, nil],
-      [base & ~Msg::WS_DLGFRAME, base & ~Msg::WS_BORDER, nil],
-      [base & ~Msg::WS_CAPTION, base & ~Msg::WS_DLGFRAME, nil],
+      [base | Win32::WS_CAPTION, base & ~Win32::WS_BORDER, [true]],
+      [base & ~Win32::WS_BORDER, base | Win32::WS_CAPTION, [false]],
+      [base & ~Win32::WS_CAPTION, base | Win32::WS_CAPTION, [false]],
+      [base | Win32::WS_CAPTION, base & ~Win32::WS_CAPTION, [true]],
+      [base | Win32::WS_CAPTION, base | Win32::WS_CAPTION, nil],
+      [base & ~Win32::WS_DLGFRAME, base & ~Win32::WS_BORDER, nil],
+      [base & ~Win32::WS_CAPTION, base & ~Win32::WS_DLGFRAME, nil],
     ]
     cases.each do |old_style, new_style, expected|
       Observers.clear
-      HostSim.send_style_changed(@main, Msg::GWL_STYLE, old_style & 0xFFFFFFFF, new_style & 0xFFFFFFFF)
+      HostSim.send_style_changed(@main, Win32::GWL_STYLE, old_style & 0xFFFFFFFF, new_style & 0xFFFFFFFF)
       assert_equal(expected ? [[:swo_on_switch_full_screen, expected]] : [], Observers.events,
                    format("%08x -> %08x", old_style, new_style))
     end
     Observers.clear
-    HostSim.send_style_changed(@main, Msg::GWL_EXSTYLE, Msg::WS_CAPTION, 0)
+    HostSim.send_style_changed(@main, Win32::GWL_EXSTYLE, Win32::WS_CAPTION, 0)
     assert_empty Observers.events, "extended styles are not the caption"
   end
 
   def test_a_real_style_change_raises_the_event
-    style = HostSim.window_style(@main, Msg::GWL_STYLE)
-    HostSim.set_window_style(@main, Msg::GWL_STYLE, style & ~Msg::WS_CAPTION)
-    HostSim.set_window_style(@main, Msg::GWL_STYLE, style)
+    style = HostSim.window_style(@main, Win32::GWL_STYLE)
+    HostSim.set_window_style(@main, Win32::GWL_STYLE, style & ~Win32::WS_CAPTION)
+    HostSim.set_window_style(@main, Win32::GWL_STYLE, style)
     assert_equal [[true], [false]], Observers.events.map(&:last)
   end
 
   def test_size_and_move_events
-    result, rect = HostSim.send_rect_message(@main, Msg::WM_SIZING, 8, [100, 50, 900, 650])
+    result, rect = HostSim.send_rect_message(@main, Win32::WM_SIZING, 8, [100, 50, 900, 650])
     assert_equal [100, 50, 900, 650], rect, "the drag rectangle is left as it is"
-    HostSim.send_rect_message(@main, Msg::WM_MOVING, 0, [-20, -10, 80, 90])
+    HostSim.send_rect_message(@main, Win32::WM_MOVING, 0, [-20, -10, 80, 90])
     HostSim.move_window(@main, 30, 40, 700, 500)
-    HostSim.send_message(@main, Msg::WM_ENTERSIZEMOVE, 0, 0)
-    HostSim.send_message(@main, Msg::WM_EXITSIZEMOVE, 0, 0)
+    HostSim.send_message(@main, Win32::WM_ENTERSIZEMOVE, 0, 0)
+    HostSim.send_message(@main, Win32::WM_EXITSIZEMOVE, 0, 0)
     assert_equal [[:swo_on_size_move, [100, 50, 800, 600]], [:swo_on_size_move, [-20, -10, 100, 100]],
                   [:swo_on_enter_size_move, [30, 40, 700, 500]], [:swo_on_exit_size_move, [30, 40, 700, 500]]],
                  Observers.events
@@ -134,11 +134,11 @@ class MainWindowHookTest < Minitest::Test
   def test_every_message_returns_what_the_host_returned
     # A second frame of the same class, not hooked, answers as the host would.
     twin = HostSim.create_main_frame(HostSim::MAIN_FRAME_CLASS + "twin", HostSim::MAIN_FRAME_CAPTION, nil)
-    [[0x000E, 0, 0], [Msg::WM_ENTERSIZEMOVE, 0, 0], [0x0084, 0, Msg.point(300, 300)]].each do |msg, w, l|
+    [[0x000E, 0, 0], [Win32::WM_ENTERSIZEMOVE, 0, 0], [0x0084, 0, HostSim::Input.point(300, 300)]].each do |msg, w, l|
       assert_equal HostSim.send_message(twin, msg, w, l), HostSim.send_message(@main, msg, w, l), msg
     end
-    assert_equal HostSim.send_rect_message(twin, Msg::WM_SIZING, 8, [0, 0, 10, 10]).first,
-                 HostSim.send_rect_message(@main, Msg::WM_SIZING, 8, [0, 0, 10, 10]).first
+    assert_equal HostSim.send_rect_message(twin, Win32::WM_SIZING, 8, [0, 0, 10, 10]).first,
+                 HostSim.send_rect_message(@main, Win32::WM_SIZING, 8, [0, 0, 10, 10]).first
     refute_empty Observers.events, "the observer answered 1"
   ensure
     HostSim.destroy_window(twin) if twin
@@ -152,10 +152,10 @@ class MainWindowHookTest < Minitest::Test
     S.add_observer(size_observer)
     assert_equal HostSim.window_long_ptr(old_view, GWLP_WNDPROC), HostSim.window_long_ptr(new_view, GWLP_WNDPROC),
                  "the new view's procedure is the viewport hook"
-    HostSim.send_message(new_view, Msg::WM_SIZE, 0, Msg.point(123, 45))
+    HostSim.send_message(new_view, Win32::WM_SIZE, 0, HostSim::Input.point(123, 45))
     assert_equal [[:swo_on_viewport_size, [123, 45]]], Observers.events(:size)
-    HostSim.send_message(@main, Msg::WM_PARENTNOTIFY, 2, old_view)
-    HostSim.send_message(new_view, Msg::WM_SIZE, 0, Msg.point(124, 46))
+    HostSim.send_message(@main, Win32::WM_PARENTNOTIFY, 2, old_view)
+    HostSim.send_message(new_view, Win32::WM_SIZE, 0, HostSim::Input.point(124, 46))
     assert_equal 2, Observers.events(:size).size, "a destroy notice changes nothing"
   ensure
     S.remove_observer(size_observer)
@@ -168,11 +168,11 @@ class MainWindowHookTest < Minitest::Test
     hooked = HostSim.window_long_ptr(view, GWLP_WNDPROC)
     size_observer = Observers::Recorder.new(:size, :swo_on_viewport_size)
     S.add_observer(size_observer)
-    HostSim.send_message(@main, Msg::WM_PARENTNOTIFY, Msg::WM_CREATE, view)
+    HostSim.send_message(@main, Win32::WM_PARENTNOTIFY, Win32::WM_CREATE, view)
     assert_equal hooked, HostSim.window_long_ptr(view, GWLP_WNDPROC)
     HostSim.clear_messages(view)
-    HostSim.send_message(view, Msg::WM_SIZE, 0, Msg.point(77, 66))
-    assert_equal [Msg::WM_SIZE], Msg.received(view), "the view's own procedure, once"
+    HostSim.send_message(view, Win32::WM_SIZE, 0, HostSim::Input.point(77, 66))
+    assert_equal [Win32::WM_SIZE], HostSim.messages(view).map(&:first), "the view's own procedure, once"
     assert_equal [[:swo_on_viewport_size, [77, 66]]], Observers.events(:size)
   ensure
     S.remove_observer(size_observer)
@@ -198,9 +198,9 @@ class MainWindowHookHostErrorsTest < Minitest::Test
       report = $stderr.string
       $stderr = stderr
       assert_match(/no shortcuts today|strings file missing/, report)
-      assert_includes Msg.received(main), Msg::WM_WINDOWPOSCHANGED, "the host got the message"
+      assert_includes HostSim.messages(main).map(&:first), Win32::WM_WINDOWPOSCHANGED, "the host got the message"
       HostSim.set_key_down(0x11, true)
-      HostSim.send_message(HostSim.view, Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true))
+      HostSim.send_message(HostSim.view, Win32::WM_KEYUP, 0x43, HostSim::Input.key_lparam(up: true))
       HostSim.set_key_down(0x11, false)
       HostSim.pump(40)
       assert_empty HostSim.commands, "no shortcuts to replay"

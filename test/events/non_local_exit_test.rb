@@ -31,13 +31,13 @@ class NonLocalExitTest < Minitest::Test
     @jumper.define_singleton_method(:swp_on_lbutton_down) { |*| jump.call }
     S.add_observer(@jumper)
     S.add_observer(@after)
-    HostSim.send_message(@view, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
+    HostSim.send_message(@view, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 4))
   end
 
   def assert_contained(label)
     assert_equal REPORT, $stderr.string, label
     assert_equal [[:swp_on_lbutton_down, [3, 4]]], Observers.events(:after), "#{label}: the next observer"
-    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@view), "#{label}: the host got the message"
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(@view).map(&:first), "#{label}: the host got the message"
   end
 
   def test_a_throw_is_stopped_at_the_window_procedure

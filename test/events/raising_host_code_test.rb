@@ -179,15 +179,15 @@ class RaisingHostCodeTest < Minitest::Test
   # --- per-window observers -----------------------------------------------------------
 
   WINDOW_TRIGGERS = {
-    swo_on_window_size: [[Msg::WM_SIZE, 0, Msg.point(30, 40)]],
-    swp_on_window_key_down: [[Msg::WM_KEYDOWN, 0x41, Msg.key_lparam]],
-    swp_on_window_key_extended: [[Msg::WM_KEYDOWN, 0x41, Msg.key_lparam(repeat: true)]],
-    swp_on_window_key_up: [[Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)]],
-    swp_on_window_mouse_enter: [[Msg::WM_MOUSELEAVE, 0, 0], [Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2)]],
-    swp_on_window_mouse_move: [[Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2)]],
-    swp_on_window_mouse_leave: [[Msg::WM_MOUSELEAVE, 0, 0]],
-    swp_on_window_lbutton_down: [[Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4)]],
-    swp_on_window_lbutton_up: [[Msg::WM_LBUTTONUP, 0, Msg.point(3, 4)]],
+    swo_on_window_size: [[Win32::WM_SIZE, 0, HostSim::Input.point(30, 40)]],
+    swp_on_window_key_down: [[Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam]],
+    swp_on_window_key_extended: [[Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam(repeat: true)]],
+    swp_on_window_key_up: [[Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true)]],
+    swp_on_window_mouse_enter: [[Win32::WM_MOUSELEAVE, 0, 0], [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2)]],
+    swp_on_window_mouse_move: [[Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2)]],
+    swp_on_window_mouse_leave: [[Win32::WM_MOUSELEAVE, 0, 0]],
+    swp_on_window_lbutton_down: [[Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 4)]],
+    swp_on_window_lbutton_up: [[Win32::WM_LBUTTONUP, 0, HostSim::Input.point(3, 4)]],
   }.freeze
 
   def test_every_window_event_with_every_kind_of_failing_observer
@@ -202,7 +202,7 @@ class RaisingHostCodeTest < Minitest::Test
           :returned
         end
         assert_equal :returned, returned, "#{label}: every message returned"
-        assert_equal messages.map(&:first), Msg.received(window).last(messages.size), "#{label}: the window got them"
+        assert_equal messages.map(&:first), HostSim.messages(window).map(&:first).last(messages.size), "#{label}: the window got them"
         begin
           instance_exec(event, stderr_text, errors, &MODES[mode][:report])
         rescue Minitest::Assertion => e
@@ -248,7 +248,7 @@ class RaisingHostCodeTest < Minitest::Test
         :returned
       end
       assert_equal :returned, reached, label
-      assert_includes Msg.received(main), Msg::WM_WINDOWPOSCHANGED, "#{label}: the host got the message"
+      assert_includes HostSim.messages(main).map(&:first), Win32::WM_WINDOWPOSCHANGED, "#{label}: the host got the message"
       assert_equal [[:swo_on_menu_bar_changed, [false]]], Observers.events, "#{label}: the event still came"
       assert_match report, stderr_text, label
       HostSim.set_menu(main, HostSim.menu_bar)

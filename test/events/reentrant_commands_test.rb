@@ -129,17 +129,17 @@ class ReentrantCommandsTest < Minitest::Test
   def test_a_command_answering_its_own_event_again_stops_at_the_nesting_limit
     cases = {
       swo_on_switch_full_screen: [->(state) { sketchup.switch_full_screen(!state) },
-                                  -> { sketchup.switch_full_screen(true) }, :main_window, Msg::WM_STYLECHANGED],
+                                  -> { sketchup.switch_full_screen(true) }, :main_window, Win32::WM_STYLECHANGED],
       swo_on_menu_bar_changed: [->(state) { sketchup.set_menu_bar(!state) },
-                                -> { sketchup.set_menu_bar(false) }, :main_window, Msg::WM_WINDOWPOSCHANGED],
+                                -> { sketchup.set_menu_bar(false) }, :main_window, Win32::WM_WINDOWPOSCHANGED],
       swo_on_viewport_border_changed: [->(state) { sketchup.set_viewport_border(!state) },
-                                       -> { sketchup.set_viewport_border(false) }, :view, Msg::WM_STYLECHANGED],
+                                       -> { sketchup.set_viewport_border(false) }, :view, Win32::WM_STYLECHANGED],
       swo_on_status_bar_visibility_changed: [->(state) { sketchup.show_status_bar(!state, false) },
                                              -> { sketchup.show_status_bar(false, false) }, :status_bar,
-                                             Msg::WM_STYLECHANGED],
+                                             Win32::WM_STYLECHANGED],
       swo_on_scenes_bar_visibility_changed: [->(state) { sketchup.show_scenes_bar(!state, false) },
                                              -> { sketchup.show_scenes_bar(false, false) }, :scenes_bar,
-                                             Msg::WM_WINDOWPOSCHANGED],
+                                             Win32::WM_WINDOWPOSCHANGED],
       swo_on_page_selected: [->(_from, _to, _i, to) { sketchup.activate_scenes_bar_tab(to) },
                              -> { sketchup.activate_scenes_bar_tab(1) }, :scenes_tabs, TCM_SETCURSEL],
     }
@@ -161,7 +161,7 @@ class ReentrantCommandsTest < Minitest::Test
       assert_equal 0, depth, "#{event}: every call returned"
       assert_match NESTING_REPORT, $stderr.string, event
       assert_equal 1, $stderr.string.lines.size, "#{event}: reported once: #{$stderr.string}"
-      received = Msg.received(host_window(role)).count(message)
+      received = HostSim.messages(host_window(role)).map(&:first).count(message)
       assert_operator received, :>, calls, "#{event}: every command's message reached the host"
       reset_case
     end
@@ -200,9 +200,9 @@ class ReentrantCommandsTest < Minitest::Test
       # The nested event, and how to tell it from the same event raised by the trigger.
       nested_event, nested_window, nested_message, nested_args =
         if event == :swo_on_viewport_size
-          [:swo_on_enter_size_move, :main_window, Msg::WM_ENTERSIZEMOVE, nil]
+          [:swo_on_enter_size_move, :main_window, Win32::WM_ENTERSIZEMOVE, nil]
         else
-          [:swo_on_viewport_size, :view, Msg::WM_SIZE, [111, 222]]
+          [:swo_on_viewport_size, :view, Win32::WM_SIZE, [111, 222]]
         end
       newcomer = Observers::Recorder.new(:newcomer, event, nested_event)
       late = Observers::Recorder.new(:late, event, nested_event)
@@ -212,7 +212,7 @@ class ReentrantCommandsTest < Minitest::Test
         @changed = true
         sketchup.remove_observer(late)
         sketchup.add_observer(newcomer)
-        HostSim.send_message(host_window(nested_window), nested_message, 0, Msg.point(111, 222))
+        HostSim.send_message(host_window(nested_window), nested_message, 0, HostSim::Input.point(111, 222))
       })
       @changed = false
       register(first, changer, late)
@@ -254,13 +254,13 @@ class ReentrantCommandsTest < Minitest::Test
   end
 
   WINDOW_MESSAGES = {
-    swo_on_window_size: [Msg::WM_SIZE, 0, Msg.point(30, 40)],
-    swp_on_window_key_down: [Msg::WM_KEYDOWN, 0x41, Msg.key_lparam],
-    swp_on_window_key_up: [Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)],
-    swp_on_window_mouse_move: [Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2)],
-    swp_on_window_mouse_leave: [Msg::WM_MOUSELEAVE, 0, 0],
-    swp_on_window_lbutton_down: [Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4)],
-    swp_on_window_lbutton_up: [Msg::WM_LBUTTONUP, 0, Msg.point(3, 4)],
+    swo_on_window_size: [Win32::WM_SIZE, 0, HostSim::Input.point(30, 40)],
+    swp_on_window_key_down: [Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam],
+    swp_on_window_key_up: [Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true)],
+    swp_on_window_mouse_move: [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2)],
+    swp_on_window_mouse_leave: [Win32::WM_MOUSELEAVE, 0, 0],
+    swp_on_window_lbutton_down: [Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 4)],
+    swp_on_window_lbutton_up: [Win32::WM_LBUTTONUP, 0, HostSim::Input.point(3, 4)],
   }.freeze
 
   # A window's observer that ends its own observation from each of its events: the
@@ -280,7 +280,7 @@ class ReentrantCommandsTest < Minitest::Test
       HostSim.clear_messages(window)
       2.times { HostSim.send_message(window, *message) }
       assert_equal 1, calls, event
-      assert_equal [message.first] * 2, Msg.received(window), event
+      assert_equal [message.first] * 2, HostSim.messages(window).map(&:first), event
       assert_equal own, HostSim.window_procedure(window), event
       assert_equal false, sketchup.unset_window_observer(window), event
       HostSim.destroy_window(window)

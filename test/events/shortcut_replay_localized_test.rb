@@ -13,7 +13,7 @@ class ShortcutReplayLocalizedTest < Minitest::Test
     HostSim.set_menu(main, nil)
     HostSim.clear_messages(main)
     [0x11, 0x10].each { |vk| HostSim.set_key_down(vk, true) }
-    HostSim.send_message(view, Msg::WM_KEYUP, 0x53, Msg.key_lparam(up: true))
+    HostSim.send_message(view, Win32::WM_KEYUP, 0x53, HostSim::Input.key_lparam(up: true))
     HostSim.pump(60)
     assert_equal [HostSim.command_id("Datei/Speichern unter...")], HostSim.commands
   ensure

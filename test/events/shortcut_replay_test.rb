@@ -27,8 +27,8 @@ class ShortcutReplayTest < Minitest::Test
   end
 
   def release(vk)
-    HostSim.send_message(@view, Msg::WM_KEYDOWN, vk, Msg.key_lparam)
-    HostSim.send_message(@view, Msg::WM_KEYUP, vk, Msg.key_lparam(up: true))
+    HostSim.send_message(@view, Win32::WM_KEYDOWN, vk, HostSim::Input.key_lparam)
+    HostSim.send_message(@view, Win32::WM_KEYUP, vk, HostSim::Input.key_lparam(up: true))
   end
 
   def test_ctrl_held_and_c_released_sends_copy_once_a_little_later
@@ -41,9 +41,9 @@ class ShortcutReplayTest < Minitest::Test
 
   def test_ctrl_released_first_means_a_plain_c
     HostSim.set_key_down(VK_CONTROL, true)
-    HostSim.send_message(@view, Msg::WM_KEYDOWN, VK_C, Msg.key_lparam)
+    HostSim.send_message(@view, Win32::WM_KEYDOWN, VK_C, HostSim::Input.key_lparam)
     HostSim.set_key_down(VK_CONTROL, false)
-    HostSim.send_message(@view, Msg::WM_KEYUP, VK_C, Msg.key_lparam(up: true))
+    HostSim.send_message(@view, Win32::WM_KEYUP, VK_C, HostSim::Input.key_lparam(up: true))
     HostSim.pump(60)
     assert_empty HostSim.commands
   end
@@ -55,22 +55,22 @@ class ShortcutReplayTest < Minitest::Test
   def test_the_release_of_a_press_the_hosts_accelerator_ran_is_not_replayed
     HostSim.set_key_down(VK_CONTROL, true)
     HostSim.set_key_down(VK_C, true)
-    HostSim.send_message(@main, Msg::WM_COMMAND, (1 << 16) | COPY, 0)
-    HostSim.send_message(@view, Msg::WM_KEYUP, VK_C, Msg.key_lparam(up: true))
+    HostSim.send_message(@main, Win32::WM_COMMAND, (1 << 16) | COPY, 0)
+    HostSim.send_message(@view, Win32::WM_KEYUP, VK_C, HostSim::Input.key_lparam(up: true))
     HostSim.pump(60)
     assert_equal [COPY], HostSim.commands, "the host's accelerator ran it once"
     HostSim.clear_messages(@main)
     # An accelerator's command, then a press that begins in the view.
-    HostSim.send_message(@main, Msg::WM_COMMAND, (1 << 16) | COPY, 0)
+    HostSim.send_message(@main, Win32::WM_COMMAND, (1 << 16) | COPY, 0)
     HostSim.clear_messages(@main)
     release(VK_C)
     HostSim.pump(60)
     assert_equal [COPY], HostSim.commands, "the press in the view replays"
     # A command sent another way than by the accelerator (a menu click) is no press.
     HostSim.clear_messages(@main)
-    HostSim.send_message(@main, Msg::WM_COMMAND, COPY, 0)
+    HostSim.send_message(@main, Win32::WM_COMMAND, COPY, 0)
     HostSim.clear_messages(@main)
-    HostSim.send_message(@view, Msg::WM_KEYUP, VK_C, Msg.key_lparam(up: true))
+    HostSim.send_message(@view, Win32::WM_KEYUP, VK_C, HostSim::Input.key_lparam(up: true))
     HostSim.pump(60)
     assert_equal [COPY], HostSim.commands, "a release after a menu click replays"
   end
@@ -82,7 +82,7 @@ class ShortcutReplayTest < Minitest::Test
       HostSim.clear_messages(@main)
       HostSim.set_key_down(VK_CONTROL, true)
       release(VK_C)
-      HostSim.send_message(@main, Msg::WM_COMMAND, high_word | COPY, 0)
+      HostSim.send_message(@main, Win32::WM_COMMAND, high_word | COPY, 0)
       HostSim.pump(60)
       assert_equal [COPY], HostSim.commands, format("high word %#x", high_word >> 16)
     end
@@ -128,9 +128,9 @@ class ShortcutReplayTest < Minitest::Test
   def test_sent_when_the_host_ran_another_command
     HostSim.set_key_down(VK_CONTROL, true)
     release(VK_C)
-    HostSim.send_message(@main, Msg::WM_COMMAND, 24214, 0)
-    HostSim.send_message(@main, Msg::WM_COMMAND, PASTE, 0)
-    HostSim.send_message(@main, Msg::WM_COMMAND, COPY, 0)
+    HostSim.send_message(@main, Win32::WM_COMMAND, 24214, 0)
+    HostSim.send_message(@main, Win32::WM_COMMAND, PASTE, 0)
+    HostSim.send_message(@main, Win32::WM_COMMAND, COPY, 0)
     HostSim.pump(60)
     assert_equal [24214, PASTE, COPY, COPY], HostSim.commands, "only the first other command counts"
   end
@@ -159,7 +159,7 @@ class ShortcutReplayTest < Minitest::Test
     release(VK_C)
     HostSim.pump(60)
     assert_equal [COPY], HostSim.commands
-    refute_includes Msg.received(@view), Msg::WM_KEYUP
+    refute_includes HostSim.messages(@view).map(&:first), Win32::WM_KEYUP
   ensure
     Zyl::Vistrel::Sketchup.remove_observer(consumer)
   end

@@ -35,10 +35,10 @@ class StrayHookCallsTest < Minitest::Test
   end
 
   STRAY_MESSAGES = [
-    [Msg::WM_SIZE, 0, Msg.point(40, 30)], [Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 3)],
-    [Msg::WM_KEYDOWN, 0x41, Msg.key_lparam], [Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)],
-    [Msg::WM_MOUSEMOVE, 0, Msg.point(4, 5)], [Msg::WM_MOUSELEAVE, 0, 0],
-    [Msg::WM_ENTERSIZEMOVE, 0, 0], [Msg::WM_COMMAND, 100, 0], [TCM_SETCURSEL, 1, 0],
+    [Win32::WM_SIZE, 0, HostSim::Input.point(40, 30)], [Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(2, 3)],
+    [Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam], [Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true)],
+    [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(4, 5)], [Win32::WM_MOUSELEAVE, 0, 0],
+    [Win32::WM_ENTERSIZEMOVE, 0, 0], [Win32::WM_COMMAND, 100, 0], [TCM_SETCURSEL, 1, 0],
     [TCM_DELETEALLITEMS, 0, 0], [HostSim::WM_ECHO_LPARAM, 0, 77],
   ].freeze
 
@@ -50,7 +50,7 @@ class StrayHookCallsTest < Minitest::Test
         assert_equal 0, HostSim.call_window_proc(hook, stranger, *message), "#{role}: #{message.inspect}"
       end
     end
-    assert_empty Msg.received(stranger), "the hooks sent the stranger nothing"
+    assert_empty HostSim.messages(stranger).map(&:first), "the hooks sent the stranger nothing"
     assert_empty Observers.events, "no event for the stranger"
     assert_empty passed_on, "no host window's saved procedure was called"
     HOOKED.each_value { |w| HostSim.send_message(w, HostSim::WM_ECHO_LPARAM, 0, 77) }
@@ -62,9 +62,9 @@ class StrayHookCallsTest < Minitest::Test
   # A hook called on another thread of the process, by anyone's CallWindowProcW there:
   # Ruby runs on its own thread only, so every message passes on unseen.
   THREAD_MESSAGES = {
-    main_window: [[Msg::WM_SIZING, 0, :rect], [Msg::WM_ENTERSIZEMOVE, 0, 0]],
-    view: [[Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)], [Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 3)],
-           [Msg::WM_MOUSEMOVE, 0, Msg.point(4, 5)]],
+    main_window: [[Win32::WM_SIZING, 0, :rect], [Win32::WM_ENTERSIZEMOVE, 0, 0]],
+    view: [[Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true)], [Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(2, 3)],
+           [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(4, 5)]],
   }.freeze
 
   def test_a_hook_called_on_another_thread_passes_every_message_on_unseen
@@ -92,16 +92,16 @@ class StrayHookCallsTest < Minitest::Test
     newer = HostSim.create_view
     assert_equal newer, sketchup.get_viewport
     Observers.clear
-    HostSim.send_message(old, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
-    HostSim.send_message(newer, Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 2))
-    assert_equal [Msg::WM_LBUTTONDOWN], HostSim.subclass_messages(old), "the old view's own procedure"
+    HostSim.send_message(old, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
+    HostSim.send_message(newer, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(2, 2))
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.subclass_messages(old), "the old view's own procedure"
     assert_equal [[:swp_on_lbutton_down, [2, 2]]], Observers.events, "events come from the viewport only"
-    assert_includes Msg.received(newer), Msg::WM_LBUTTONDOWN
+    assert_includes HostSim.messages(newer).map(&:first), Win32::WM_LBUTTONDOWN
 
     HostSim.destroy_window(newer)
     assert_equal old, sketchup.get_viewport, "the view that is left"
     Observers.clear
-    HostSim.send_message(old, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 3))
+    HostSim.send_message(old, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 3))
     assert_equal [[:swp_on_lbutton_down, [3, 3]]], Observers.events
   end
 
@@ -116,8 +116,8 @@ class StrayHookCallsTest < Minitest::Test
     HostSim.destroy_window(window)
     HostSim.clear_subclass_messages(window)
     Observers.clear
-    assert_equal 0, HostSim.call_window_proc(hook, window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
-    assert_equal 0, HostSim.call_window_proc(hook, window, Msg::WM_SIZE, 0, Msg.point(9, 9))
+    assert_equal 0, HostSim.call_window_proc(hook, window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
+    assert_equal 0, HostSim.call_window_proc(hook, window, Win32::WM_SIZE, 0, HostSim::Input.point(9, 9))
     assert_empty Observers.events
     assert_empty HostSim.subclass_messages(window), "the destroyed window's procedure is not called"
     assert_equal false, sketchup.unset_window_observer(window), "the record went with its window"
@@ -132,10 +132,10 @@ class StrayHookCallsTest < Minitest::Test
     closer.define_singleton_method(:swp_on_window_lbutton_down) { |handle, *| HostSim.destroy_window(handle) && nil }
     assert sketchup.set_window_observer(window, closer)
     HostSim.clear_subclass_messages(window)
-    assert_equal 0, HostSim.send_message(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+    assert_equal 0, HostSim.send_message(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
     refute HostSim.window?(window)
     assert_equal ObservedWindows::WM_NCDESTROY, HostSim.subclass_messages(window).last, "nothing after the last message"
-    refute_includes HostSim.subclass_messages(window), Msg::WM_LBUTTONDOWN
+    refute_includes HostSim.subclass_messages(window), Win32::WM_LBUTTONDOWN
     assert_equal false, sketchup.unset_window_observer(window), "the record went with its window"
   end
 
@@ -143,16 +143,16 @@ class StrayHookCallsTest < Minitest::Test
   # may through Window.send_message): no event, and the window still gets them.
   def test_messages_with_a_null_structure
     rows = [
-      [:main_window, Msg::WM_STYLECHANGED, Msg::GWL_STYLE], [:main_window, Msg::WM_SIZING, 0],
-      [:main_window, Msg::WM_MOVING, 0], [:view, Msg::WM_STYLECHANGED, Msg::GWL_EXSTYLE],
-      [:status_bar, Msg::WM_STYLECHANGED, Msg::GWL_STYLE], [:status_bar, Msg::WM_WINDOWPOSCHANGED, 0],
-      [:scenes_bar, Msg::WM_WINDOWPOSCHANGED, 0], [:container1, Msg::WM_WINDOWPOSCHANGED, 0],
+      [:main_window, Win32::WM_STYLECHANGED, Win32::GWL_STYLE], [:main_window, Win32::WM_SIZING, 0],
+      [:main_window, Win32::WM_MOVING, 0], [:view, Win32::WM_STYLECHANGED, Win32::GWL_EXSTYLE],
+      [:status_bar, Win32::WM_STYLECHANGED, Win32::GWL_STYLE], [:status_bar, Win32::WM_WINDOWPOSCHANGED, 0],
+      [:scenes_bar, Win32::WM_WINDOWPOSCHANGED, 0], [:container1, Win32::WM_WINDOWPOSCHANGED, 0],
     ]
     rows.each do |role, message, wparam|
       window = HOOKED.fetch(role)
       HostSim.clear_messages(window)
       W.send_message(window, message, wparam, 0)
-      assert_equal [message], Msg.received(window), "#{role}: 0x#{message.to_s(16)}"
+      assert_equal [message], HostSim.messages(window).map(&:first), "#{role}: 0x#{message.to_s(16)}"
     end
     HostSim.pump(PUMP)
     assert_empty Observers.events

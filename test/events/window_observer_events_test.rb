@@ -30,35 +30,35 @@ class WindowObserverEventsTest < Minitest::Test
   end
 
   def move(x, y)
-    send_to_window(Msg::WM_MOUSEMOVE, 0, Msg.point(x, y))
+    send_to_window(Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(x, y))
   end
 
   def leave
-    send_to_window(Msg::WM_MOUSELEAVE)
+    send_to_window(Win32::WM_MOUSELEAVE)
   end
 
   # [message, wParam, lParam, the events it raises]; each message reaches the window.
   def event_rows
     h = @window
     [
-      [Msg::WM_SIZE, 0, Msg.point(800, 600), [[:swo_on_window_size, [h, 800, 600]]]],
-      [Msg::WM_SIZE, 0, 0, []],
-      [Msg::WM_SIZE, 0, Msg.point(0, 70), [[:swo_on_window_size, [h, 0, 70]]]],
-      [Msg::WM_SIZE, 0, 0xFFFF_FFFF, [[:swo_on_window_size, [h, 65535, 65535]]]],
-      [Msg::WM_KEYDOWN, 0x43, Msg.key_lparam, [[:swp_on_window_key_down, [h, "c", 0x43]]]],
-      [Msg::WM_KEYDOWN, 0x1_0000_0043, Msg.key_lparam(repeat: true),
+      [Win32::WM_SIZE, 0, HostSim::Input.point(800, 600), [[:swo_on_window_size, [h, 800, 600]]]],
+      [Win32::WM_SIZE, 0, 0, []],
+      [Win32::WM_SIZE, 0, HostSim::Input.point(0, 70), [[:swo_on_window_size, [h, 0, 70]]]],
+      [Win32::WM_SIZE, 0, 0xFFFF_FFFF, [[:swo_on_window_size, [h, 65535, 65535]]]],
+      [Win32::WM_KEYDOWN, 0x43, HostSim::Input.key_lparam, [[:swp_on_window_key_down, [h, "c", 0x43]]]],
+      [Win32::WM_KEYDOWN, 0x1_0000_0043, HostSim::Input.key_lparam(repeat: true),
        [[:swp_on_window_key_extended, [h, "c", 0x43]]]],
-      [Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true), [[:swp_on_window_key_up, [h, "c", 0x43]]]],
-      [Msg::WM_KEYDOWN, 0x07, Msg.key_lparam, [[:swp_on_window_key_down, [h, 7, 7]]]],
-      [Msg::WM_KEYUP, 0x15, Msg.key_lparam(up: true), [[:swp_on_window_key_up, [h, "hangul", 0x15]]]],
-      [Msg::WM_SYSKEYDOWN, 0x43, Msg.key_lparam, []],
-      [Msg::WM_MOUSEMOVE, 0, Msg.point(-5, 7), [[:swp_on_window_mouse_move, [h, -5, 7]]]],
-      [Msg::WM_LBUTTONDOWN, 0, Msg.point(10, -20), [[:swp_on_window_lbutton_down, [h, 10, -20]]]],
-      [Msg::WM_LBUTTONUP, 0, Msg.point(0x7FFF, 0x8000),
+      [Win32::WM_KEYUP, 0x43, HostSim::Input.key_lparam(up: true), [[:swp_on_window_key_up, [h, "c", 0x43]]]],
+      [Win32::WM_KEYDOWN, 0x07, HostSim::Input.key_lparam, [[:swp_on_window_key_down, [h, 7, 7]]]],
+      [Win32::WM_KEYUP, 0x15, HostSim::Input.key_lparam(up: true), [[:swp_on_window_key_up, [h, "hangul", 0x15]]]],
+      [Win32::WM_SYSKEYDOWN, 0x43, HostSim::Input.key_lparam, []],
+      [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(-5, 7), [[:swp_on_window_mouse_move, [h, -5, 7]]]],
+      [Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(10, -20), [[:swp_on_window_lbutton_down, [h, 10, -20]]]],
+      [Win32::WM_LBUTTONUP, 0, HostSim::Input.point(0x7FFF, 0x8000),
        [[:swp_on_window_lbutton_up, [h, 32767, -32768]]]],
-      [Msg::WM_MOUSELEAVE, 0, 0, [[:swp_on_window_mouse_leave, [h, -5, 7]]]],
-      [Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2), [[:swp_on_window_mouse_enter, [h, 1, 2]]]],
-      [Msg::WM_MOUSEMOVE, 0, Msg.point(3, 4), [[:swp_on_window_mouse_move, [h, 3, 4]]]],
+      [Win32::WM_MOUSELEAVE, 0, 0, [[:swp_on_window_mouse_leave, [h, -5, 7]]]],
+      [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2), [[:swp_on_window_mouse_enter, [h, 1, 2]]]],
+      [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(3, 4), [[:swp_on_window_mouse_move, [h, 3, 4]]]],
     ]
   end
 
@@ -69,12 +69,12 @@ class WindowObserverEventsTest < Minitest::Test
       send_to_window(msg, wparam, lparam)
       label = format("message 0x%04X, wParam 0x%X, lParam 0x%X", msg, wparam, lparam)
       assert_equal events, Observers.events, label
-      assert_equal [msg], Msg.received(@window), label
+      assert_equal [msg], HostSim.messages(@window).map(&:first), label
     end
   end
 
   def test_key_names_are_utf8
-    send_to_window(Msg::WM_KEYDOWN, 0x43, Msg.key_lparam)
+    send_to_window(Win32::WM_KEYDOWN, 0x43, HostSim::Input.key_lparam)
     assert_equal Encoding::UTF_8, Observers.events.first.last[1].encoding
   end
 
@@ -87,26 +87,26 @@ class WindowObserverEventsTest < Minitest::Test
     without_enter = Observers::Recorder.new(:partial, :swp_on_window_mouse_move, :swp_on_window_mouse_leave)
     window = new_window
     S.set_window_observer(window, without_enter)
-    deliver(window, Msg::WM_MOUSEMOVE, 0, Msg.point(1, 1))
-    deliver(window, Msg::WM_MOUSELEAVE)
-    deliver(window, Msg::WM_MOUSEMOVE, 0, Msg.point(2, 2))
-    deliver(window, Msg::WM_MOUSEMOVE, 0, Msg.point(3, 3))
+    deliver(window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 1))
+    deliver(window, Win32::WM_MOUSELEAVE)
+    deliver(window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(2, 2))
+    deliver(window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(3, 3))
     assert_equal [[:swp_on_window_mouse_move, [window, 1, 1]], [:swp_on_window_mouse_leave, [window, 1, 1]],
                   [:swp_on_window_mouse_move, [window, 3, 3]]], Observers.events(:partial)
-    assert_equal [Msg::WM_MOUSEMOVE, Msg::WM_MOUSELEAVE, Msg::WM_MOUSEMOVE, Msg::WM_MOUSEMOVE],
-                 Msg.received(window).select { |m| [Msg::WM_MOUSEMOVE, Msg::WM_MOUSELEAVE].include?(m) }
+    assert_equal [Win32::WM_MOUSEMOVE, Win32::WM_MOUSELEAVE, Win32::WM_MOUSEMOVE, Win32::WM_MOUSEMOVE],
+                 HostSim.messages(window).map(&:first).select { |m| [Win32::WM_MOUSEMOVE, Win32::WM_MOUSELEAVE].include?(m) }
   end
 
   # [event, the messages before, the message that raises it]
   CONSUMABLE = [
-    [:swp_on_window_key_down, [], [Msg::WM_KEYDOWN, 0x43, Msg.key_lparam]],
-    [:swp_on_window_key_extended, [], [Msg::WM_KEYDOWN, 0x43, Msg.key_lparam(repeat: true)]],
-    [:swp_on_window_key_up, [], [Msg::WM_KEYUP, 0x43, Msg.key_lparam(up: true)]],
-    [:swp_on_window_mouse_move, [], [Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2)]],
-    [:swp_on_window_mouse_leave, [], [Msg::WM_MOUSELEAVE, 0, 0]],
-    [:swp_on_window_mouse_enter, [[Msg::WM_MOUSELEAVE, 0, 0]], [Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2)]],
-    [:swp_on_window_lbutton_down, [], [Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 2)]],
-    [:swp_on_window_lbutton_up, [], [Msg::WM_LBUTTONUP, 0, Msg.point(1, 2)]],
+    [:swp_on_window_key_down, [], [Win32::WM_KEYDOWN, 0x43, HostSim::Input.key_lparam]],
+    [:swp_on_window_key_extended, [], [Win32::WM_KEYDOWN, 0x43, HostSim::Input.key_lparam(repeat: true)]],
+    [:swp_on_window_key_up, [], [Win32::WM_KEYUP, 0x43, HostSim::Input.key_lparam(up: true)]],
+    [:swp_on_window_mouse_move, [], [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2)]],
+    [:swp_on_window_mouse_leave, [], [Win32::WM_MOUSELEAVE, 0, 0]],
+    [:swp_on_window_mouse_enter, [[Win32::WM_MOUSELEAVE, 0, 0]], [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2)]],
+    [:swp_on_window_lbutton_down, [], [Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 2)]],
+    [:swp_on_window_lbutton_up, [], [Win32::WM_LBUTTONUP, 0, HostSim::Input.point(1, 2)]],
   ].freeze
 
   def test_the_integer_1_keeps_a_swp_message_from_the_window
@@ -117,7 +117,7 @@ class WindowObserverEventsTest < Minitest::Test
       HostSim.clear_messages(window)
       assert_equal 0, deliver(window, msg, wparam, lparam), event
       assert_equal [event], Observers.events(event).map(&:first), event
-      assert_empty Msg.received(window), "#{event}: kept from the window"
+      assert_empty HostSim.messages(window).map(&:first), "#{event}: kept from the window"
     end
   end
 
@@ -125,18 +125,18 @@ class WindowObserverEventsTest < Minitest::Test
     [true, 1.0, "1", 2, 0, nil, 2**64 + 1].each do |answer|
       @answer = answer
       HostSim.clear_messages(@window)
-      send_to_window(Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 2))
-      assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window), answer.inspect
+      send_to_window(Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 2))
+      assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(@window).map(&:first), answer.inspect
     end
     @answer = 1
     HostSim.clear_messages(@window)
-    send_to_window(Msg::WM_SIZE, 0, Msg.point(10, 20))
-    assert_equal [Msg::WM_SIZE], Msg.received(@window), "a size cannot be kept"
+    send_to_window(Win32::WM_SIZE, 0, HostSim::Input.point(10, 20))
+    assert_equal [Win32::WM_SIZE], HostSim.messages(@window).map(&:first), "a size cannot be kept"
     assert_equal 99, send_to_window(HostSim::WM_ECHO_WPARAM, 99), "the window's own result"
   end
 
   def test_an_observer_may_end_its_own_observation_inside_an_event
-    [[nil, [Msg::WM_LBUTTONUP]], [1, []]].each do |answer, reached|
+    [[nil, [Win32::WM_LBUTTONUP]], [1, []]].each do |answer, reached|
       window = new_window
       own_proc = HostSim.window_procedure(window)
       quitter = Object.new
@@ -146,10 +146,10 @@ class WindowObserverEventsTest < Minitest::Test
       end
       S.set_window_observer(window, quitter)
       HostSim.clear_messages(window)
-      deliver(window, Msg::WM_LBUTTONUP, 0, Msg.point(1, 1))
-      assert_equal reached, Msg.received(window), "answer #{answer.inspect}"
+      deliver(window, Win32::WM_LBUTTONUP, 0, HostSim::Input.point(1, 1))
+      assert_equal reached, HostSim.messages(window).map(&:first), "answer #{answer.inspect}"
       assert_equal own_proc, HostSim.window_procedure(window)
-      deliver(window, Msg::WM_LBUTTONUP, 0, Msg.point(1, 1))
+      deliver(window, Win32::WM_LBUTTONUP, 0, HostSim::Input.point(1, 1))
       assert_equal [[:up, [true]]], Observers.events(:quitter), "heard once"
       Observers.clear
     end
@@ -166,10 +166,10 @@ class WindowObserverEventsTest < Minitest::Test
     end
     S.set_window_observer(window, leaving)
     HostSim.clear_messages(window)
-    deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
-    deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 2))
+    deliver(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
+    deliver(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(2, 2))
     assert_equal [[:swp_on_window_lbutton_down, [window, 2, 2]]], Observers.events(:successor)
-    assert_equal [Msg::WM_LBUTTONDOWN, Msg::WM_LBUTTONDOWN], Msg.received(window)
+    assert_equal [Win32::WM_LBUTTONDOWN, Win32::WM_LBUTTONDOWN], HostSim.messages(window).map(&:first)
   end
 
   def test_an_exception_goes_to_swo_error_or_to_stderr
@@ -182,8 +182,8 @@ class WindowObserverEventsTest < Minitest::Test
       end
       S.set_window_observer(window, failing)
       HostSim.clear_messages(window)
-      written = capture_stderr { deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1)) }
-      assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(window), "not consumed"
+      written = capture_stderr { deliver(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1)) }
+      assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(window).map(&:first), "not consumed"
       if with_swo_error
         assert_equal [[:swo_error, [ArgumentError, "boom"]]], Observers.events(:failing)
         assert_equal "", written
@@ -199,9 +199,9 @@ class WindowObserverEventsTest < Minitest::Test
     odd.define_singleton_method(:respond_to?) { |*| raise "no answer" }
     S.set_window_observer(window, odd)
     HostSim.clear_messages(window)
-    written = capture_stderr { deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1)) }
+    written = capture_stderr { deliver(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1)) }
     assert_match(/\Ano answer\n/, written)
-    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(window)
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(window).map(&:first)
   end
 
   # An observer whose swp_on_window_lbutton_down calls the block given.
@@ -216,7 +216,7 @@ class WindowObserverEventsTest < Minitest::Test
 
   def assert_stopped(label, written, window)
     assert_equal NON_LOCAL_EXIT_REPORT, written, label
-    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(window), "#{label}: passed on"
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(window).map(&:first), "#{label}: passed on"
   end
 
   def test_a_throw_stops_at_the_window_procedure
@@ -224,7 +224,7 @@ class WindowObserverEventsTest < Minitest::Test
     outcome = nil
     written = capture_stderr do
       outcome = catch(:away) do
-        deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+        deliver(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
         :stayed
       end
     end
@@ -236,7 +236,7 @@ class WindowObserverEventsTest < Minitest::Test
   # break is a real jump to that method's caller, across the window procedure.
   def click_breaking(&block)
     @breaking_window = window_observed_by(&block)
-    deliver(@breaking_window, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+    deliver(@breaking_window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
     :after_click
   end
 
@@ -257,7 +257,7 @@ class WindowObserverEventsTest < Minitest::Test
     S.set_window_observer(shared, Held.new(:held))
     3.times { GC.verify_compaction_references(toward: :empty, double_heap: true) }
     GC.compact
-    (windows + [shared]).each { |w| deliver(w, Msg::WM_LBUTTONDOWN, 0, Msg.point(5, 6)) }
+    (windows + [shared]).each { |w| deliver(w, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(5, 6)) }
     assert_equal windows.each_with_index.map { |w, i| [i, :swp_on_window_lbutton_down, [w, 5, 6]] } +
                  [[:held, :swp_on_window_lbutton_down, [shared, 5, 6]]], Observers::LOG
   end

@@ -25,7 +25,7 @@ class WindowObserverTest < Minitest::Test
   end
 
   def click(window = @window)
-    deliver(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
+    deliver(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 4))
   end
 
   def clicks(name, window = @window)
@@ -41,7 +41,7 @@ class WindowObserverTest < Minitest::Test
     click
     assert_equal [[:swp_on_window_lbutton_down, [@window, 3, 4]]], Observers.events(:o)
     assert_empty Observers.events(:global)
-    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window).last(1)
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(@window).map(&:first).last(1)
     assert_equal 1234, deliver(@window, HostSim::WM_ECHO_LPARAM, 0, 1234), "other messages pass on"
   ensure
     S.remove_observer(global)
@@ -95,7 +95,7 @@ class WindowObserverTest < Minitest::Test
     assert_equal @own_proc, HostSim.window_procedure(@window)
     click
     assert_empty Observers.events(:o)
-    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window).last(1)
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(@window).map(&:first).last(1)
     assert_equal false, S.unset_window_observer(@window)
     refute alive_after_collection?(ref)
   end
@@ -124,7 +124,7 @@ class WindowObserverTest < Minitest::Test
     refute alive_after_collection?(first), "an inactive record holds no observer"
     HostSim.clear_messages(@window)
     click
-    assert_equal [Msg::WM_LBUTTONDOWN], Msg.received(@window), "through the hook to the window"
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.messages(@window).map(&:first), "through the hook to the window"
     assert_empty Observers.events(:first)
 
     second = Observers::Recorder.new(:second, :swp_on_window_lbutton_down)
@@ -133,7 +133,7 @@ class WindowObserverTest < Minitest::Test
     click
     assert_equal [@window], clicks(:second), "one hook, one event"
     assert_equal other, HostSim.window_procedure(@window), "the hook did not go in again"
-    assert_equal [Msg::WM_LBUTTONDOWN], HostSim.subclass_messages(@window)
+    assert_equal [Win32::WM_LBUTTONDOWN], HostSim.subclass_messages(@window)
     assert_equal false, S.set_window_observer(@window, second)
 
     # Once the other subclass is gone the hook is on top again, with the procedure it
@@ -148,17 +148,17 @@ class WindowObserverTest < Minitest::Test
   def test_reactivation_starts_the_pointer_afresh
     first = Observers::Recorder.new(:first, *WINDOW_EVENTS)
     S.set_window_observer(@window, first)
-    deliver(@window, Msg::WM_MOUSEMOVE, 0, Msg.point(9, 9))
-    deliver(@window, Msg::WM_MOUSELEAVE)
+    deliver(@window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(9, 9))
+    deliver(@window, Win32::WM_MOUSELEAVE)
     HostSim.subclass_window(@window)
     S.unset_window_observer(@window)
     second = Observers::Recorder.new(:second, *WINDOW_EVENTS)
     S.set_window_observer(@window, second)
-    deliver(@window, Msg::WM_MOUSELEAVE)
+    deliver(@window, Win32::WM_MOUSELEAVE)
     S.unset_window_observer(@window)
     third = Observers::Recorder.new(:third, *WINDOW_EVENTS)
     S.set_window_observer(@window, third)
-    deliver(@window, Msg::WM_MOUSEMOVE, 0, Msg.point(1, 2))
+    deliver(@window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(1, 2))
     assert_equal [[:swp_on_window_mouse_leave, [@window, 0, 0]]], Observers.events(:second)
     assert_equal [[:swp_on_window_mouse_move, [@window, 1, 2]]], Observers.events(:third)
   end
@@ -170,9 +170,9 @@ class WindowObserverTest < Minitest::Test
     stranger = new_window
     HostSim.clear_messages(stranger)
     assert_equal 0, HostSim.call_window_proc(hook, stranger, HostSim::WM_ECHO_LPARAM, 0, 77)
-    assert_equal 0, HostSim.call_window_proc(hook, stranger, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
+    assert_equal 0, HostSim.call_window_proc(hook, stranger, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
     assert_empty Observers.events(:o)
-    assert_empty Msg.received(stranger)
+    assert_empty HostSim.messages(stranger).map(&:first)
   end
 
   # The hook sees its window go: the record goes with it, so a new window given the old
@@ -195,9 +195,9 @@ class WindowObserverTest < Minitest::Test
     own = HostSim.window_procedure(window)
     ref = set_fresh_observer(window, :threaded)
     assert_equal own, HostSim.window_procedure(window)
-    assert_equal 0, HostSim.thread_send(window, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
+    assert_equal 0, HostSim.thread_send(window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 4))
     assert_equal true, HostSim.thread_alive?(window)
-    assert_includes HostSim.thread_messages(window), Msg::WM_LBUTTONDOWN
+    assert_includes HostSim.thread_messages(window), Win32::WM_LBUTTONDOWN
     assert_empty Observers.events(:threaded)
     assert_equal false, S.set_window_observer(window, Observers::Recorder.new(:second)), "it has one"
 
@@ -228,8 +228,8 @@ class WindowObserverTest < Minitest::Test
     set_fresh_observer(@window, :o)
     hook = HostSim.window_procedure(@window)
     HostSim.clear_messages(@window)
-    refute_nil HostSim.thread_call_window_proc(thread, hook, @window, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 4))
-    assert_includes Msg.received(@window), Msg::WM_LBUTTONDOWN
+    refute_nil HostSim.thread_call_window_proc(thread, hook, @window, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 4))
+    assert_includes HostSim.messages(@window).map(&:first), Win32::WM_LBUTTONDOWN
     assert_empty Observers.events(:o)
     assert HostSim.thread_alive?(thread)
     click

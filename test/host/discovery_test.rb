@@ -121,7 +121,7 @@ class DiscoveryTest < Minitest::Test
     observer = Observers::Recorder.new(:hooks, :swo_on_viewport_size, :swo_on_menu_bar_changed)
     Zyl::Vistrel::Sketchup.add_observer(observer)
     Observers.clear
-    HostSim.send_message(windows[:view], Msg::WM_SIZE, 0, Msg.point(320, 240))
+    HostSim.send_message(windows[:view], Win32::WM_SIZE, 0, HostSim::Input.point(320, 240))
     main = windows[:main_window]
     menu = HostSim.get_menu(main)
     HostSim.set_menu(main, nil)

@@ -24,9 +24,9 @@ class DestroyedHostWindowsTest < Minitest::Test
 
   EVENTS = TRIGGERS.map(&:event).freeze
   STRAY_MESSAGES = [
-    [Msg::WM_SIZE, 0, Msg.point(40, 30)], [Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 3)],
-    [Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true)], [Msg::WM_MOUSEMOVE, 0, Msg.point(4, 5)],
-    [Msg::WM_ENTERSIZEMOVE, 0, 0], [TCM_SETCURSEL, 1, 0], [TCM_DELETEALLITEMS, 0, 0],
+    [Win32::WM_SIZE, 0, HostSim::Input.point(40, 30)], [Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(2, 3)],
+    [Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true)], [Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(4, 5)],
+    [Win32::WM_ENTERSIZEMOVE, 0, 0], [TCM_SETCURSEL, 1, 0], [TCM_DELETEALLITEMS, 0, 0],
     [HostSim::WM_ECHO_LPARAM, 0, 77],
   ].freeze
 
@@ -127,7 +127,7 @@ class DestroyedHostWindowsTest < Minitest::Test
     HostSim.clear_messages(other)
     sketchup.refresh
     HostSim.pump(20)
-    assert_empty Msg.received(other) & PAINTING, "refresh painted another window"
+    assert_empty HostSim.messages(other).map(&:first) & PAINTING, "refresh painted another window"
   ensure
     [stray_view, other].compact.each { |w| HostSim.destroy_window(w) }
   end
@@ -141,22 +141,22 @@ class DestroyedHostWindowsTest < Minitest::Test
     assert_equal unannounced, sketchup.get_viewport
     Observers.clear
     HostSim.clear_messages(unannounced)
-    assert_equal 0, HostSim.call_window_proc(HOOKS[:view], unannounced, Msg::WM_LBUTTONDOWN, 0, Msg.point(1, 1))
-    assert_empty Msg.received(unannounced), "the old view's procedure was not called for the new one"
+    assert_equal 0, HostSim.call_window_proc(HOOKS[:view], unannounced, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(1, 1))
+    assert_empty HostSim.messages(unannounced).map(&:first), "the old view's procedure was not called for the new one"
     assert_empty HostSim.subclass_messages(HOOKED[:view])
-    HostSim.send_message(unannounced, Msg::WM_LBUTTONDOWN, 0, Msg.point(2, 2))
+    HostSim.send_message(unannounced, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(2, 2))
     assert_empty Observers.events, "the unannounced view is not hooked"
     HostSim.destroy_window(unannounced)
 
     announced = HostSim.create_view
     assert_equal announced, sketchup.get_viewport
     Observers.clear
-    HostSim.send_message(announced, Msg::WM_LBUTTONDOWN, 0, Msg.point(3, 3))
+    HostSim.send_message(announced, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(3, 3))
     assert_equal [[:swp_on_lbutton_down, [3, 3]]], Observers.events, "the announced view is hooked"
     hook = HostSim.window_procedure(announced)
     HostSim.destroy_window(announced)
     Observers.clear
-    assert_equal 0, HostSim.call_window_proc(hook, announced, Msg::WM_LBUTTONDOWN, 0, Msg.point(4, 4))
+    assert_equal 0, HostSim.call_window_proc(hook, announced, Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(4, 4))
     assert_empty Observers.events
     assert_nil sketchup.get_viewport
   end

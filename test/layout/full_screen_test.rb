@@ -84,7 +84,7 @@ class FullScreenTest < Minitest::Test
       label = "#{before}, restore mode #{mode}"
       F.put(@main, before)
       # Bits of its own, which both style changes replace.
-      HostSim.set_window_style(@main, Msg::GWL_EXSTYLE, F.ex_style(@main) | WS_EX_ACCEPTFILES)
+      HostSim.set_window_style(@main, Win32::GWL_EXSTYLE, F.ex_style(@main) | WS_EX_ACCEPTFILES)
       Observers.clear
       styles.clear
       HostSim.clear_messages(@main)
@@ -109,9 +109,9 @@ class FullScreenTest < Minitest::Test
       assert_equal [F::FULL_SCREEN_STYLE, F::WINDOWED_BASE_STYLE], styles, label
       # What the library asked for, before the window system adds WS_EX_WINDOWEDGE back
       # to a framed window's extended style: the extended style first, each time.
-      assert_equal [[Msg::GWL_EXSTYLE, 0], [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE]], entering, "#{label}: entering"
-      assert_equal [[Msg::GWL_EXSTYLE, 0, F::WS_EX_WINDOWEDGE],
-                    [Msg::GWL_STYLE, F::FULL_SCREEN_STYLE | F::WS_VISIBLE, F::WINDOWED_BASE_STYLE]],
+      assert_equal [[Win32::GWL_EXSTYLE, 0], [Win32::GWL_STYLE, F::FULL_SCREEN_STYLE]], entering, "#{label}: entering"
+      assert_equal [[Win32::GWL_EXSTYLE, 0, F::WS_EX_WINDOWEDGE],
+                    [Win32::GWL_STYLE, F::FULL_SCREEN_STYLE | F::WS_VISIBLE, F::WINDOWED_BASE_STYLE]],
                    HostSim.style_changes(@main), "#{label}: leaving"
     end
   ensure
@@ -155,7 +155,7 @@ class FullScreenTest < Minitest::Test
     assert_equal true, S.switch_full_screen(true), "the client went back to the screen's size"
     assert_full_screen(nearest_monitor_rect)
     assert_equal false, S.switch_full_screen(true), "already at the screen's size"
-    refute_includes Msg.received(@main), Msg::WM_STYLECHANGED
+    refute_includes HostSim.messages(@main).map(&:first), Win32::WM_STYLECHANGED
     assert_empty events
 
     # What the first entry saved survives: the window comes back normal, not with the
@@ -173,8 +173,8 @@ class FullScreenTest < Minitest::Test
       HostSim.clear_messages(@main)
       assert_equal false, S.switch_full_screen(false, state == :normal ? 1 : 0), state
       assert_equal [style, rect, state], [F.style(@main), HostSim.window_rect(@main), F.state(@main)]
-      received = Msg.received(@main)
-      refute_includes received, Msg::WM_STYLECHANGED, state
+      received = HostSim.messages(@main).map(&:first)
+      refute_includes received, Win32::WM_STYLECHANGED, state
       assert_includes received, WM_NCCALCSIZE, "#{state}: the frame was worked out again"
     end
     assert_empty events
@@ -191,25 +191,25 @@ class FullScreenTest < Minitest::Test
 
   def test_a_caption_that_lost_one_bit_counts_as_full_screen
     base = F.style(@main)
-    [[Msg::WS_CAPTION, false], [Msg::WS_BORDER, true], [Msg::WS_DLGFRAME, true], [0, true]].each do |kept, full|
-      HostSim.set_window_style(@main, Msg::GWL_STYLE, (base & ~Msg::WS_CAPTION) | kept)
+    [[Win32::WS_CAPTION, false], [Win32::WS_BORDER, true], [Win32::WS_DLGFRAME, true], [0, true]].each do |kept, full|
+      HostSim.set_window_style(@main, Win32::GWL_STYLE, (base & ~Win32::WS_CAPTION) | kept)
       assert_equal full, S.is_full_screen?, format("caption bits %08x", kept)
     end
-    HostSim.set_window_style(@main, Msg::GWL_STYLE, base & ~Msg::WS_BORDER)
+    HostSim.set_window_style(@main, Win32::GWL_STYLE, base & ~Win32::WS_BORDER)
     Observers.clear
     HostSim.clear_messages(@main)
     S.switch_full_screen(true)
-    refute_includes Msg.received(@main), Msg::WM_STYLECHANGED, "already full screen: no style change"
-    assert_equal base & ~Msg::WS_BORDER, F.style(@main)
+    refute_includes HostSim.messages(@main).map(&:first), Win32::WM_STYLECHANGED, "already full screen: no style change"
+    assert_equal base & ~Win32::WS_BORDER, F.style(@main)
     assert_equal nearest_monitor_rect, HostSim.window_rect(@main)
   ensure
-    HostSim.set_window_style(@main, Msg::GWL_STYLE, base)
+    HostSim.set_window_style(@main, Win32::GWL_STYLE, base)
   end
 
   # The host's frame does not clip its children (its windowed style has no
   # WS_CLIPCHILDREN); the simulator's does until the first entry replaces its style.
   def test_the_client_area_is_painted_dark_before_the_style_changes
-    HostSim.set_window_style(@main, Msg::GWL_STYLE, F.style(@main) & ~F::WS_CLIPCHILDREN)
+    HostSim.set_window_style(@main, Win32::GWL_STYLE, F.style(@main) & ~F::WS_CLIPCHILDREN)
     _, _, width, height = HostSim.client_rect(@main)
     seen = []
     painter = Observers::Recorder.new(:painter, :swo_on_switch_full_screen, answer: lambda { |_|

@@ -26,7 +26,7 @@ class MainWindowLayoutTest < Minitest::Test
   def teardown
     S.remove_observer(@observer)
     HostSim.set_menu(@main, HostSim.menu_bar) unless HostSim.get_menu(@main) == HostSim.menu_bar
-    HostSim.set_window_style(view, Msg::GWL_EXSTYLE, Msg::WS_EX_CLIENTEDGE)
+    HostSim.set_window_style(view, Win32::GWL_EXSTYLE, Win32::WS_EX_CLIENTEDGE)
     HostSim.answer_size_with(@main, nil)
     HostSim.enable_window(@main, true)
     S.switch_full_screen(false, 0) if S.is_full_screen?
@@ -75,24 +75,24 @@ class MainWindowLayoutTest < Minitest::Test
     v = view
     # [extended style before, state asked, result, extended style after]
     [
-      [Msg::WS_EX_CLIENTEDGE, true, false, Msg::WS_EX_CLIENTEDGE],
+      [Win32::WS_EX_CLIENTEDGE, true, false, Win32::WS_EX_CLIENTEDGE],
       [0, false, false, 0],
-      [Msg::WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES | WS_EX_STATICEDGE, false, true, 0],
-      [WS_EX_ACCEPTFILES | WS_EX_STATICEDGE, true, true, Msg::WS_EX_CLIENTEDGE],
-      [WS_EX_ACCEPTFILES, "yes", true, Msg::WS_EX_CLIENTEDGE],
+      [Win32::WS_EX_CLIENTEDGE | WS_EX_ACCEPTFILES | WS_EX_STATICEDGE, false, true, 0],
+      [WS_EX_ACCEPTFILES | WS_EX_STATICEDGE, true, true, Win32::WS_EX_CLIENTEDGE],
+      [WS_EX_ACCEPTFILES, "yes", true, Win32::WS_EX_CLIENTEDGE],
     ].each do |before, state, result, after|
       label = format("%05x, %p", before, state)
-      HostSim.set_window_style(v, Msg::GWL_EXSTYLE, before)
+      HostSim.set_window_style(v, Win32::GWL_EXSTYLE, before)
       rect = HostSim.window_rect(v)
       Observers.clear
       HostSim.clear_messages(v)
-      assert_equal before & Msg::WS_EX_CLIENTEDGE != 0, S.is_viewport_border_set?, label
+      assert_equal before & Win32::WS_EX_CLIENTEDGE != 0, S.is_viewport_border_set?, label
       assert_equal result, S.set_viewport_border(state), label
-      assert_equal after, HostSim.window_style(v, Msg::GWL_EXSTYLE), label
+      assert_equal after, HostSim.window_style(v, Win32::GWL_EXSTYLE), label
       assert_equal after != 0, S.is_viewport_border_set?, label
       if result
         assert_equal [[:swo_on_viewport_border_changed, [after != 0]]], events, label
-        assert_includes Msg.received(v), WM_NCCALCSIZE, "#{label}: the frame was worked out again"
+        assert_includes HostSim.messages(v).map(&:first), WM_NCCALCSIZE, "#{label}: the frame was worked out again"
         assert_equal rect, HostSim.window_rect(v), "#{label}: not moved or sized"
         assert HostSim.visible?(v), label
       else
@@ -111,7 +111,7 @@ class MainWindowLayoutTest < Minitest::Test
     assert_equal replacement, view
     refute S.is_viewport_border_set?
     assert_equal true, S.set_viewport_border(true)
-    assert_equal Msg::WS_EX_CLIENTEDGE, HostSim.window_style(replacement, Msg::GWL_EXSTYLE)
+    assert_equal Win32::WS_EX_CLIENTEDGE, HostSim.window_style(replacement, Win32::GWL_EXSTYLE)
   ensure
     # A view the frame hears of, so the other tests have a hooked one again.
     HostSim.destroy_window(replacement) if replacement
@@ -120,23 +120,23 @@ class MainWindowLayoutTest < Minitest::Test
 
   def test_refresh_lays_the_frame_out_while_it_is_disabled
     status_bar = HostSim.windows.fetch(:status_bar)
-    style = HostSim.window_style(status_bar, Msg::GWL_STYLE)
-    HostSim.set_window_style(status_bar, Msg::GWL_STYLE, style & ~F::WS_VISIBLE)
+    style = HostSim.window_style(status_bar, Win32::GWL_STYLE)
+    HostSim.set_window_style(status_bar, Win32::GWL_STYLE, style & ~F::WS_VISIBLE)
     height = HostSim.window_rect(view).then { |_, top, _, bottom| bottom - top }
     HostSim.clear_messages(@main)
 
     assert_equal true, S.refresh
     grown = HostSim.window_rect(view).then { |_, top, _, bottom| bottom - top }
     assert_operator grown, :>, height, "the view took the hidden status bar's place"
-    sequence = HostSim.messages(@main).select { |m, _, _| [WM_ENABLE, Msg::WM_SIZE].include?(m) }
-    assert_equal [[WM_ENABLE, 0, 0], [Msg::WM_SIZE, 0, 0], [WM_ENABLE, 1, 0]], sequence
+    sequence = HostSim.messages(@main).select { |m, _, _| [WM_ENABLE, Win32::WM_SIZE].include?(m) }
+    assert_equal [[WM_ENABLE, 0, 0], [Win32::WM_SIZE, 0, 0], [WM_ENABLE, 1, 0]], sequence
     assert HostSim.enabled?(@main)
 
     HostSim.enable_window(@main, false)
     assert_equal true, S.refresh
     refute HostSim.enabled?(@main), "a disabled frame stays disabled"
   ensure
-    HostSim.set_window_style(status_bar, Msg::GWL_STYLE, style)
+    HostSim.set_window_style(status_bar, Win32::GWL_STYLE, style)
     HostSim.lay_out(@main)
   end
 

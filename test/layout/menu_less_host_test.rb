@@ -19,7 +19,7 @@ class MenuLessHostTest < Minitest::Test
 
   def teardown
     HostSim.set_menu(@main, nil)
-    HostSim.set_window_style(@main, Msg::GWL_STYLE, F::WINDOWED_BASE_STYLE)
+    HostSim.set_window_style(@main, Win32::GWL_STYLE, F::WINDOWED_BASE_STYLE)
     F.put(@main, :normal)
   end
 
@@ -49,7 +49,7 @@ class MenuLessHostTest < Minitest::Test
       F.put(@main, :normal)
       HostSim.move_window(@main, 60, 50, 700, 500)
       rect = HostSim.window_rect(@main)
-      HostSim.set_window_style(@main, Msg::GWL_STYLE, F.style(@main) & ~Msg::WS_CAPTION)
+      HostSim.set_window_style(@main, Win32::GWL_STYLE, F.style(@main) & ~Win32::WS_CAPTION)
       assert S.is_full_screen?, label
       S.switch_full_screen(false, mode)
       refute S.is_full_screen?, label

@@ -38,8 +38,8 @@ class ScenesAndStatusBarsTest < Minitest::Test
 
   def teardown
     sketchup.remove_observer(@observer)
-    style = HostSim.window_style(@status, Msg::GWL_STYLE)
-    HostSim.set_window_style(@status, Msg::GWL_STYLE, style | WS_VISIBLE)
+    style = HostSim.window_style(@status, Win32::GWL_STYLE)
+    HostSim.set_window_style(@status, Win32::GWL_STYLE, style | WS_VISIBLE)
     HostSim.show_window(@scenes, SW_SHOWNOACTIVATE)
     reset_tabs(PAGES)
     HostSim.lay_out(@main)
@@ -63,7 +63,7 @@ class ScenesAndStatusBarsTest < Minitest::Test
     Observers.clear
     height = view_height
     result = sketchup.public_send(name, *args)
-    [result, Msg.received(@main).include?(Msg::WM_SIZE), view_height - height]
+    [result, HostSim.messages(@main).map(&:first).include?(Win32::WM_SIZE), view_height - height]
   end
 
   # --- status bar ---------------------------------------------------------------------
@@ -87,8 +87,8 @@ class ScenesAndStatusBarsTest < Minitest::Test
       changes = result ? [[:swo_on_status_bar_visibility_changed, [visible]]] : []
       assert_equal changes, Observers.events, label
       assert_equal visible, sketchup.is_status_bar_visible?, label
-      assert_equal visible, HostSim.window_style(@status, Msg::GWL_STYLE) & WS_VISIBLE != 0, label
-      refute_includes Msg.received(@status), WM_SHOWWINDOW, "#{label}: the style, not ShowWindow"
+      assert_equal visible, HostSim.window_style(@status, Win32::GWL_STYLE) & WS_VISIBLE != 0, label
+      refute_includes HostSim.messages(@status).map(&:first), WM_SHOWWINDOW, "#{label}: the style, not ShowWindow"
     end
   end
 
@@ -121,7 +121,7 @@ class ScenesAndStatusBarsTest < Minitest::Test
       changes = result ? [[:swo_on_scenes_bar_visibility_changed, [visible]]] : []
       assert_equal changes, Observers.events, label
       assert_equal visible, sketchup.is_scenes_bar_visible?, label
-      assert_equal result, Msg.received(@scenes).include?(WM_SHOWWINDOW), label
+      assert_equal result, HostSim.messages(@scenes).map(&:first).include?(WM_SHOWWINDOW), label
     end
   end
 
@@ -132,7 +132,7 @@ class ScenesAndStatusBarsTest < Minitest::Test
     [[true], [true, true], [1, false]].each do |args|
       assert_equal [false, false, 0], command(:show_scenes_bar, *args), args.inspect
       assert_empty Observers.events
-      assert_equal [TCM_GETITEMCOUNT], Msg.received(@tabs), "only counted"
+      assert_equal [TCM_GETITEMCOUNT], HostSim.messages(@tabs).map(&:first), "only counted"
       refute sketchup.is_scenes_bar_visible?
     end
     HostSim.insert_tab(@tabs, 0, "First")
@@ -156,7 +156,7 @@ class ScenesAndStatusBarsTest < Minitest::Test
         [@main, @status, @scenes].each { |w| HostSim.clear_messages(w) }
         assert_raises_with(ArgumentError, COUNT_ERROR) { sketchup.public_send(name, *args) }
         [@main, @status, @scenes].each do |w|
-          assert_empty Msg.received(w), "#{name}#{args}: nothing touched"
+          assert_empty HostSim.messages(w).map(&:first), "#{name}#{args}: nothing touched"
         end
       end
     end
@@ -202,7 +202,7 @@ class ScenesAndStatusBarsTest < Minitest::Test
   def test_activate_scenes_bar_tab_without_tabs
     reset_tabs([])
     assert_equal [false, false, 0], command(:activate_scenes_bar_tab, 0)
-    assert_equal [TCM_GETITEMCOUNT], Msg.received(@tabs)
+    assert_equal [TCM_GETITEMCOUNT], HostSim.messages(@tabs).map(&:first)
     assert_empty Observers.events
   end
 end

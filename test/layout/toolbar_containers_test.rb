@@ -104,7 +104,7 @@ class ToolbarContainersTest < Minitest::Test
   end
 
   def size_messages
-    H.messages(frame).select { |m, _, _| m == Msg::WM_SIZE }
+    H.messages(frame).select { |m, _, _| m == Win32::WM_SIZE }
   end
 
   # Per slot: before (visible, thickness, toolbars shown), the state asked for, then
@@ -167,7 +167,7 @@ class ToolbarContainersTest < Minitest::Test
       arrange(visible: visible)
       view_before = H.window_rect(H.view)
       assert_equal changed, sketchup.show_toolbar_container(*args), args.inspect
-      assert_equal(refreshes ? [[Msg::WM_SIZE, 0, 0]] : [], size_messages, args.inspect)
+      assert_equal(refreshes ? [[Win32::WM_SIZE, 0, 0]] : [], size_messages, args.inspect)
       # The frame laid its bars out again: the view took over or gave up the space.
       assert_equal refreshes, H.window_rect(H.view) != view_before, args.inspect
     end
@@ -181,7 +181,7 @@ class ToolbarContainersTest < Minitest::Test
       assert_equal [visible] * 4, visible_states
       assert_equal rects, containers.map { |c| H.window_rect(c) }
       assert_empty size_messages
-      containers.each { |c| assert_empty H.messages(c).select { |m, _, _| m == Msg::WM_WINDOWPOSCHANGED } }
+      containers.each { |c| assert_empty H.messages(c).select { |m, _, _| m == Win32::WM_WINDOWPOSCHANGED } }
     end
   end
 

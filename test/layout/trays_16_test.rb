@@ -79,8 +79,8 @@ class Trays16Test < Minitest::Test
     (trays.values.map { |t| t[:tray] } + frames + [slider]).each { |w| refute visible?(w) }
     no_trays.each { |w| assert visible?(w) }
     assert_panes_flattened
-    @panes.each { |pane| refute_includes Msg.received(pane), WM_WINDOWPOSCHANGING }
-    assert_includes Msg.received(@main), Msg::WM_SIZE, "the main frame laid out again"
+    @panes.each { |pane| refute_includes HostSim.messages(pane).map(&:first), WM_WINDOWPOSCHANGING }
+    assert_includes HostSim.messages(@main).map(&:first), Win32::WM_SIZE, "the main frame laid out again"
     left, top, right, bottom = HostSim.window_rect(HostSim.view)
     assert_operator right - left, :>, view[2] - view[0], "the view takes the room"
     assert_operator bottom - top, :>, view[3] - view[1], "the view takes the room"
@@ -136,7 +136,7 @@ class Trays16Test < Minitest::Test
       refute visible?(w)
     end
     assert_panes_flattened
-    @panes.each { |pane| assert_includes Msg.received(pane), WM_WINDOWPOSCHANGING }
+    @panes.each { |pane| assert_includes HostSim.messages(pane).map(&:first), WM_WINDOWPOSCHANGING }
 
     assert_equal 0, S.show_trays(true), "nothing is kept but the panes' thickness"
     [trays[:docked_tabs][:tray], slider].each { |w| refute visible?(w) }
@@ -199,7 +199,7 @@ class Trays16Test < Minitest::Test
 
     assert_equal 0, S.show_trays(true)
     assert_equal thick, HostSim.window_rect(pane)
-    refute_includes Msg.received(@main), Msg::WM_SIZE
+    refute_includes HostSim.messages(@main).map(&:first), Win32::WM_SIZE
   ensure
     HostSim.refit_container(pane)
   end

@@ -131,7 +131,7 @@ class WindowGroupsTest < Minitest::Test
     frames.each { |shape, frame| assert_equal toolbars.include?(shape), !visible?(frame), "#{shape} hidden" }
     assert_equal toolbars.size, sketchup.show_toolbars(true)
     frames.each { |shape, frame| assert visible?(frame), "#{shape} shown" }
-    refute_includes Msg.received(HostSim.main_window), Msg::WM_SIZE, "the layout stays as it is"
+    refute_includes HostSim.messages(HostSim.main_window).map(&:first), Win32::WM_SIZE, "the layout stays as it is"
   end
 
   def test_a_second_hide_adds_to_the_same_set
@@ -293,7 +293,7 @@ class WindowGroupsTest < Minitest::Test
 
     # Whether a window was shown or hidden by itself (the toggle sends no WM_SHOWWINDOW).
     def shown_or_hidden_alone?(window)
-      Msg.received(window).include?(WM_SHOWWINDOW)
+      HostSim.messages(window).map(&:first).include?(WM_SHOWWINDOW)
     end
 
     def test_the_host_dialogs_are_switched_with_one_toggle
@@ -368,7 +368,7 @@ class WindowGroupsTest < Minitest::Test
       assert_equal 0, sketchup.close_dialogs
       HostSim.pump(20)
       windows.each { |w| assert visible?(w) }
-      refute_includes Msg.received(HostSim.main_window), Msg::WM_SIZE
+      refute_includes HostSim.messages(HostSim.main_window).map(&:first), Win32::WM_SIZE
     end
   end
 
@@ -388,7 +388,7 @@ class WindowGroupsTest < Minitest::Test
       dialogs.each { |d| refute visible?(d) }
       assert_equal 3, sketchup.show_dialogs(true)
       dialogs.each { |d| assert visible?(d) }
-      dialogs.each { |d| assert_equal 2, Msg.received(d).count(WM_SHOWWINDOW) }
+      dialogs.each { |d| assert_equal 2, HostSim.messages(d).map(&:first).count(WM_SHOWWINDOW) }
       assert_equal 0, HostSim.toggles
     end
 
@@ -398,13 +398,13 @@ class WindowGroupsTest < Minitest::Test
       floating = HostSim.create_floating_tray
       assert_equal 1, sketchup.show_trays(false)
       assert_equal 1, sketchup.show_trays(true)
-      refute_includes Msg.received(HostSim.main_window), Msg::WM_SIZE
+      refute_includes HostSim.messages(HostSim.main_window).map(&:first), Win32::WM_SIZE
 
       docked = HostSim.create_docked_tray
       assert_equal 2, sketchup.show_trays(false)
       refute visible?(floating[:frame])
       refute visible?(docked[:tray])
-      assert_includes Msg.received(HostSim.main_window), Msg::WM_SIZE
+      assert_includes HostSim.messages(HostSim.main_window).map(&:first), Win32::WM_SIZE
       assert_equal 2, sketchup.show_trays(true)
     end
   end

@@ -2,7 +2,7 @@ require "test_helper"
 require "win32_constants"
 require "host"
 require "observers"
-require "zip_archive"
+require "host_zip"
 require "fileutils"
 
 # The example plug-in as a user installs it: the archive that script/package built
@@ -25,7 +25,7 @@ PLUGINS = File.realpath(plugins)
 HostSim.start(version: "17.3.116", pages: %w[Front Top], containers: [2, 0, { toolbars: 1, visible: false }, 1])
 # The user gave the example's menu item a shortcut.
 HostSim.configure(shortcuts: HostSim.config[:shortcuts] + ["F11\tExtensions/Zyl::Vistrel Example/Full Screen"])
-UNPACKED = ZipArchive.extract(PACKAGE, PLUGINS)
+UNPACKED = HostSim::ZipArchive.extract(PACKAGE, PLUGINS)
 LOADED = HostSim.load_plugins(PLUGINS)
 
 class ExamplePluginTest < Minitest::Test
@@ -49,7 +49,7 @@ class ExamplePluginTest < Minitest::Test
     w = HostSim.windows
     {
       rect: HostSim.window_rect(@main),
-      caption: HostSim.window_style(@main, Msg::GWL_STYLE) & Msg::WS_CAPTION,
+      caption: HostSim.window_style(@main, Win32::GWL_STYLE) & Win32::WS_CAPTION,
       menu: HostSim.get_menu(@main),
       status_bar: HostSim.visible?(w[:status_bar]),
       scenes_bar: HostSim.visible?(w[:scenes_bar]),
@@ -64,7 +64,7 @@ class ExamplePluginTest < Minitest::Test
 
   # The user picks the example's menu item: the main frame gets its command.
   def pick_full_screen
-    out, err = capture_io { HostSim.send_message(@main, Msg::WM_COMMAND, HostSim.menu_item_command(MENU_ITEM), 0) }
+    out, err = capture_io { HostSim.send_message(@main, Win32::WM_COMMAND, HostSim.menu_item_command(MENU_ITEM), 0) }
     assert_equal "", err
     out
   end
@@ -83,7 +83,7 @@ class ExamplePluginTest < Minitest::Test
     examples.reject! { |f| f.start_with?("zyl_vistrel_example/test/") }
     library = ["zyl_vistrel_example/lib/zyl_vistrel.rb"] +
               PACKAGED_RUBIES.map { |r| "zyl_vistrel_example/lib/zyl_vistrel/#{r}/zyl_vistrel.so" }
-    entries = ZipArchive.entries(PACKAGE)
+    entries = HostSim::ZipArchive.entries(PACKAGE)
     expected = (examples + library).sort
     assert_equal expected, entries.map(&:name), "every file once, in name order"
     assert_equal UNPACKED, entries.map(&:name)
@@ -129,13 +129,13 @@ class ExamplePluginTest < Minitest::Test
     load File.join(FOLDER, "main.rb")
     assert_equal 1, HostSim.extensions.size
     assert_equal menu_before, extensions_menu
-    out, = capture_io { HostSim.send_message(@view, Msg::WM_SIZE, 0, Msg.point(300, 200)) }
+    out, = capture_io { HostSim.send_message(@view, Win32::WM_SIZE, 0, HostSim::Input.point(300, 200)) }
     assert_equal "Zyl::Vistrel Example: the 3D view is 300 x 200 pixels\n", out, "one observer"
   end
 
   def test_the_menu_item_enters_full_screen_without_the_bars_and_leaves_it_as_it_was
     assert_equal [true, true, [true, true, false, true]], @windowed.values_at(:status_bar, :scenes_bar, :containers)
-    assert_equal Msg::WS_CAPTION, @windowed[:caption]
+    assert_equal Win32::WS_CAPTION, @windowed[:caption]
     assert_equal HostSim.menu_bar, @windowed[:menu]
 
     out = pick_full_screen
@@ -150,8 +150,8 @@ class ExamplePluginTest < Minitest::Test
   def test_without_the_menu_bar_the_shortcut_of_the_menu_item_still_leaves_full_screen
     pick_full_screen
     assert_full_screen
-    HostSim.send_message(@view, Msg::WM_KEYDOWN, VK_F11, Msg.key_lparam)
-    HostSim.send_message(@view, Msg::WM_KEYUP, VK_F11, Msg.key_lparam(up: true))
+    HostSim.send_message(@view, Win32::WM_KEYDOWN, VK_F11, HostSim::Input.key_lparam)
+    HostSim.send_message(@view, Win32::WM_KEYUP, VK_F11, HostSim::Input.key_lparam(up: true))
     _, err = capture_io { HostSim.pump(50) }
     assert_equal "", err
     assert_equal @windowed, host_state
@@ -159,8 +159,8 @@ class ExamplePluginTest < Minitest::Test
 
   def test_the_observer_reports_each_size_of_the_view
     out, = capture_io do
-      HostSim.send_message(@view, Msg::WM_SIZE, 0, Msg.point(640, 480))
-      HostSim.send_message(@view, Msg::WM_SIZE, 0, Msg.point(1920, 1080))
+      HostSim.send_message(@view, Win32::WM_SIZE, 0, HostSim::Input.point(640, 480))
+      HostSim.send_message(@view, Win32::WM_SIZE, 0, HostSim::Input.point(1920, 1080))
     end
     assert_equal ["Zyl::Vistrel Example: the 3D view is 640 x 480 pixels\n",
                   "Zyl::Vistrel Example: the 3D view is 1920 x 1080 pixels\n"], out.lines

@@ -69,13 +69,13 @@ class ExtensionsTest < Minitest::Test
                            ["Fail", H.menu_item_command("Extensions/Mine/Fail")]]], items.last
     assert_nil H.menu_item_command("Extensions/Mine/Nothing")
 
-    H.send_message(H.main_window, Msg::WM_COMMAND, H.menu_item_command("Extensions/Mine/Run"), 0)
+    H.send_message(H.main_window, Win32::WM_COMMAND, H.menu_item_command("Extensions/Mine/Run"), 0)
     assert_equal [:run], $ran
     _, err = capture_io do
-      H.send_message(H.main_window, Msg::WM_COMMAND, H.menu_item_command("Extensions/Mine/Fail"), 0)
+      H.send_message(H.main_window, Win32::WM_COMMAND, H.menu_item_command("Extensions/Mine/Fail"), 0)
     end
     assert_match(/\AError in menu command \d+: RuntimeError: broken\n/, err)
-    H.send_message(H.main_window, Msg::WM_COMMAND, H.command_id("Edit/Copy"), 0)
+    H.send_message(H.main_window, Win32::WM_COMMAND, H.command_id("Edit/Copy"), 0)
     assert_equal [:run], $ran
   end
 end

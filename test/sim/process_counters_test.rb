@@ -60,7 +60,7 @@ class ProcessCountersTest < Minitest::Test
     tally = Observers::Recorder.new(:tally, :swo_on_toolbar_container_visibility_changed)
     S.add_observer(tally)
     container = H.windows[:containers].first
-    flip = ->(flag) { [[container, Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | flag]]] }
+    flip = ->(flag) { [[container, Win32::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | flag]]] }
     assert_equal({ timers_started: 1, timers_pending: 1 },
                  change { assert_equal 1, H::Load.send_cycle(flip.call(SWP_HIDEWINDOW), 1) })
     assert_equal({ timers_killed: 1, timers_pending: -1 }, change { H.pump(40) })
@@ -77,9 +77,9 @@ class ProcessCountersTest < Minitest::Test
     S.add_observer(recorder)
     main = H.main_window
     left, top, right, bottom = H.window_rect(main)
-    cycle = [[main, Msg::WM_SIZING, 8, :rect],
-             [H.view, Msg::WM_STYLECHANGED, Msg::GWL_EXSTYLE, [:style, Msg::WS_EX_CLIENTEDGE, 0]],
-             [H.windows[:status_bar], Msg::WM_WINDOWPOSCHANGED, 0,
+    cycle = [[main, Win32::WM_SIZING, 8, :rect],
+             [H.view, Win32::WM_STYLECHANGED, Win32::GWL_EXSTYLE, [:style, Win32::WS_EX_CLIENTEDGE, 0]],
+             [H.windows[:status_bar], Win32::WM_WINDOWPOSCHANGED, 0,
               [:window_pos, SWP_SILENT | SWP_HIDEWINDOW]]]
     assert_equal 6, H::Load.send_cycle(cycle, 2)
     one = [[:swo_on_size_move, [left, top, right - left, bottom - top]],

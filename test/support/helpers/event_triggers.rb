@@ -18,59 +18,59 @@ module EventTriggers
   Trigger = Struct.new(:event, :window, :message, :action)
 
   TRIGGERS = [
-    Trigger.new(:swo_on_switch_full_screen, :main_window, Msg::WM_STYLECHANGED, lambda {
-      style = HostSim.window_style(host_window(:main_window), Msg::GWL_STYLE) | Msg::WS_CAPTION
-      HostSim.send_style_changed(host_window(:main_window), Msg::GWL_STYLE, style & 0xFFFF_FFFF,
-                                 style & ~Msg::WS_CAPTION & 0xFFFF_FFFF)
+    Trigger.new(:swo_on_switch_full_screen, :main_window, Win32::WM_STYLECHANGED, lambda {
+      style = HostSim.window_style(host_window(:main_window), Win32::GWL_STYLE) | Win32::WS_CAPTION
+      HostSim.send_style_changed(host_window(:main_window), Win32::GWL_STYLE, style & 0xFFFF_FFFF,
+                                 style & ~Win32::WS_CAPTION & 0xFFFF_FFFF)
     }),
-    Trigger.new(:swo_on_menu_bar_changed, :main_window, Msg::WM_WINDOWPOSCHANGED, lambda {
+    Trigger.new(:swo_on_menu_bar_changed, :main_window, Win32::WM_WINDOWPOSCHANGED, lambda {
       HostSim.set_menu(host_window(:main_window), nil)
     }),
-    Trigger.new(:swo_on_enter_size_move, :main_window, Msg::WM_ENTERSIZEMOVE, lambda {
-      HostSim.send_message(host_window(:main_window), Msg::WM_ENTERSIZEMOVE, 0, 0)
+    Trigger.new(:swo_on_enter_size_move, :main_window, Win32::WM_ENTERSIZEMOVE, lambda {
+      HostSim.send_message(host_window(:main_window), Win32::WM_ENTERSIZEMOVE, 0, 0)
     }),
-    Trigger.new(:swo_on_size_move, :main_window, Msg::WM_SIZING, lambda {
-      HostSim.send_rect_message(host_window(:main_window), Msg::WM_SIZING, 8, [10, 20, 610, 420])
+    Trigger.new(:swo_on_size_move, :main_window, Win32::WM_SIZING, lambda {
+      HostSim.send_rect_message(host_window(:main_window), Win32::WM_SIZING, 8, [10, 20, 610, 420])
     }),
-    Trigger.new(:swo_on_exit_size_move, :main_window, Msg::WM_EXITSIZEMOVE, lambda {
-      HostSim.send_message(host_window(:main_window), Msg::WM_EXITSIZEMOVE, 0, 0)
+    Trigger.new(:swo_on_exit_size_move, :main_window, Win32::WM_EXITSIZEMOVE, lambda {
+      HostSim.send_message(host_window(:main_window), Win32::WM_EXITSIZEMOVE, 0, 0)
     }),
-    Trigger.new(:swo_on_viewport_size, :view, Msg::WM_SIZE, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_SIZE, 0, Msg.point(320, 240))
+    Trigger.new(:swo_on_viewport_size, :view, Win32::WM_SIZE, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_SIZE, 0, HostSim::Input.point(320, 240))
     }),
-    Trigger.new(:swo_on_viewport_border_changed, :view, Msg::WM_STYLECHANGED, lambda {
-      HostSim.send_style_changed(host_window(:view), Msg::GWL_EXSTYLE, Msg::WS_EX_CLIENTEDGE, 0)
+    Trigger.new(:swo_on_viewport_border_changed, :view, Win32::WM_STYLECHANGED, lambda {
+      HostSim.send_style_changed(host_window(:view), Win32::GWL_EXSTYLE, Win32::WS_EX_CLIENTEDGE, 0)
     }),
-    Trigger.new(:swp_on_key_down, :view, Msg::WM_KEYDOWN, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_KEYDOWN, 0x41, Msg.key_lparam)
+    Trigger.new(:swp_on_key_down, :view, Win32::WM_KEYDOWN, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam)
     }),
-    Trigger.new(:swp_on_key_extended, :view, Msg::WM_KEYDOWN, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_KEYDOWN, 0x41, Msg.key_lparam(repeat: true))
+    Trigger.new(:swp_on_key_extended, :view, Win32::WM_KEYDOWN, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_KEYDOWN, 0x41, HostSim::Input.key_lparam(repeat: true))
     }),
-    Trigger.new(:swp_on_key_up, :view, Msg::WM_KEYUP, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_KEYUP, 0x41, Msg.key_lparam(up: true))
+    Trigger.new(:swp_on_key_up, :view, Win32::WM_KEYUP, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_KEYUP, 0x41, HostSim::Input.key_lparam(up: true))
     }),
-    Trigger.new(:swp_on_mouse_enter, :view, Msg::WM_MOUSEMOVE, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_MOUSELEAVE, 0, 0)
-      HostSim.send_message(host_window(:view), Msg::WM_MOUSEMOVE, 0, Msg.point(5, 6))
+    Trigger.new(:swp_on_mouse_enter, :view, Win32::WM_MOUSEMOVE, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_MOUSELEAVE, 0, 0)
+      HostSim.send_message(host_window(:view), Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(5, 6))
     }),
-    Trigger.new(:swp_on_mouse_move, :view, Msg::WM_MOUSEMOVE, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_MOUSELEAVE, 0, 0)
-      2.times { HostSim.send_message(host_window(:view), Msg::WM_MOUSEMOVE, 0, Msg.point(7, 8)) }
+    Trigger.new(:swp_on_mouse_move, :view, Win32::WM_MOUSEMOVE, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_MOUSELEAVE, 0, 0)
+      2.times { HostSim.send_message(host_window(:view), Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(7, 8)) }
     }),
-    Trigger.new(:swp_on_mouse_leave, :view, Msg::WM_MOUSELEAVE, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_MOUSELEAVE, 0, 0)
+    Trigger.new(:swp_on_mouse_leave, :view, Win32::WM_MOUSELEAVE, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_MOUSELEAVE, 0, 0)
     }),
-    Trigger.new(:swp_on_lbutton_down, :view, Msg::WM_LBUTTONDOWN, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_LBUTTONDOWN, 0, Msg.point(9, 10))
+    Trigger.new(:swp_on_lbutton_down, :view, Win32::WM_LBUTTONDOWN, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_LBUTTONDOWN, 0, HostSim::Input.point(9, 10))
     }),
-    Trigger.new(:swp_on_lbutton_up, :view, Msg::WM_LBUTTONUP, lambda {
-      HostSim.send_message(host_window(:view), Msg::WM_LBUTTONUP, 0, Msg.point(9, 10))
+    Trigger.new(:swp_on_lbutton_up, :view, Win32::WM_LBUTTONUP, lambda {
+      HostSim.send_message(host_window(:view), Win32::WM_LBUTTONUP, 0, HostSim::Input.point(9, 10))
     }),
-    Trigger.new(:swp_on_page_selected, :scenes_tabs, Msg::WM_LBUTTONDOWN, lambda {
+    Trigger.new(:swp_on_page_selected, :scenes_tabs, Win32::WM_LBUTTONDOWN, lambda {
       left, top, right, bottom = HostSim.tab_rect(host_window(:scenes_tabs), 1)
-      HostSim.send_message(host_window(:scenes_tabs), Msg::WM_LBUTTONDOWN, 1,
-                           Msg.point((left + right) / 2, (top + bottom) / 2))
+      HostSim.send_message(host_window(:scenes_tabs), Win32::WM_LBUTTONDOWN, 1,
+                           HostSim::Input.point((left + right) / 2, (top + bottom) / 2))
     }),
     Trigger.new(:swo_on_page_selected, :scenes_tabs, TCM_SETCURSEL, lambda {
       HostSim.send_message(host_window(:scenes_tabs), TCM_SETCURSEL, 2, 0)
@@ -82,22 +82,22 @@ module EventTriggers
     Trigger.new(:swo_on_scenes_bar_emptied, :scenes_tabs, TCM_DELETEALLITEMS, lambda {
       HostSim.send_message(host_window(:scenes_tabs), TCM_DELETEALLITEMS, 0, 0)
     }),
-    Trigger.new(:swo_on_scenes_bar_visibility_changed, :scenes_bar, Msg::WM_WINDOWPOSCHANGED, lambda {
+    Trigger.new(:swo_on_scenes_bar_visibility_changed, :scenes_bar, Win32::WM_WINDOWPOSCHANGED, lambda {
       HostSim.send_window_pos_changed(host_window(:scenes_bar), SWP_HIDEWINDOW)
     }),
-    Trigger.new(:swo_on_status_bar_visibility_changed, :status_bar, Msg::WM_WINDOWPOSCHANGED, lambda {
+    Trigger.new(:swo_on_status_bar_visibility_changed, :status_bar, Win32::WM_WINDOWPOSCHANGED, lambda {
       HostSim.send_window_pos_changed(host_window(:status_bar), SWP_SHOWWINDOW)
     }),
-    Trigger.new(:swo_on_toolbar_container_visibility_changed, :container, Msg::WM_WINDOWPOSCHANGED, lambda {
+    Trigger.new(:swo_on_toolbar_container_visibility_changed, :container, Win32::WM_WINDOWPOSCHANGED, lambda {
       HostSim.show_window(host_window(:container), SW_HIDE)
       HostSim.pump(PUMP)
     }),
-    Trigger.new(:swo_on_toolbar_container_emptied, :container, Msg::WM_SIZE, lambda {
+    Trigger.new(:swo_on_toolbar_container_emptied, :container, Win32::WM_SIZE, lambda {
       HostSim.show_window(host_window(:toolbar), SW_HIDE)
       HostSim.refit_container(host_window(:container))
       HostSim.pump(PUMP)
     }),
-    Trigger.new(:swo_on_toolbar_container_filled, :container, Msg::WM_SIZE, lambda {
+    Trigger.new(:swo_on_toolbar_container_filled, :container, Win32::WM_SIZE, lambda {
       HostSim.show_window(host_window(:toolbar), SW_HIDE)
       HostSim.refit_container(host_window(:container))
       HostSim.pump(PUMP)
@@ -152,7 +152,7 @@ module EventTriggers
     window = host_window(trigger.window)
     HostSim.clear_messages(window)
     instance_exec(&trigger.action)
-    Msg.received(window).include?(trigger.message)
+    HostSim.messages(window).map(&:first).include?(trigger.message)
   end
 
   # The host's windows as it started (those still there): menu, caption, border, bars,
@@ -162,14 +162,14 @@ module EventTriggers
     main = host_window(:main_window)
     return unless HostSim.window?(main)
     HostSim.set_menu(main, HostSim.menu_bar) unless HostSim.get_menu(main) == HostSim.menu_bar
-    style = HostSim.window_style(main, Msg::GWL_STYLE)
-    caption = Msg::WS_CAPTION
-    HostSim.set_window_style(main, Msg::GWL_STYLE, style | caption) if style & caption != caption
+    style = HostSim.window_style(main, Win32::GWL_STYLE)
+    caption = Win32::WS_CAPTION
+    HostSim.set_window_style(main, Win32::GWL_STYLE, style | caption) if style & caption != caption
     view = host_window(:view)
-    HostSim.set_window_style(view, Msg::GWL_EXSTYLE, Msg::WS_EX_CLIENTEDGE) if HostSim.window?(view)
+    HostSim.set_window_style(view, Win32::GWL_EXSTYLE, Win32::WS_EX_CLIENTEDGE) if HostSim.window?(view)
     status = host_window(:status_bar)
     if HostSim.window?(status)
-      HostSim.set_window_style(status, Msg::GWL_STYLE, HostSim.window_style(status, Msg::GWL_STYLE) | WS_VISIBLE)
+      HostSim.set_window_style(status, Win32::GWL_STYLE, HostSim.window_style(status, Win32::GWL_STYLE) | WS_VISIBLE)
     end
     tabs = host_window(:scenes_tabs)
     if HostSim.window?(tabs)
@@ -190,6 +190,6 @@ module EventTriggers
   end
 
   def shown?(window)
-    HostSim.window_style(window, Msg::GWL_STYLE) & WS_VISIBLE != 0
+    HostSim.window_style(window, Win32::GWL_STYLE) & WS_VISIBLE != 0
   end
 end

@@ -40,10 +40,10 @@ module FrameStates
   end
 
   def self.style(window)
-    HostSim.window_style(window, Msg::GWL_STYLE)
+    HostSim.window_style(window, Win32::GWL_STYLE)
   end
 
   def self.ex_style(window)
-    HostSim.window_style(window, Msg::GWL_EXSTYLE)
+    HostSim.window_style(window, Win32::GWL_EXSTYLE)
   end
 end

@@ -33,22 +33,3 @@ module Observers
     LOG.select { |n, _, _| name.nil? || n == name }.map { |_, e, a| [e, a] }
   end
 end
-
-# Window messages and how they carry their values: the host kit's (HostSim::Input).
-module Msg
-  include Win32
-
-  def self.point(x, y)
-    HostSim::Input.point(x, y)
-  end
-
-  # lParam of a key message: the repeat count 1, bit 30 when the key was down before.
-  def self.key_lparam(repeat: false, up: false)
-    HostSim::Input.key_lparam(repeat: repeat, up: up)
-  end
-
-  # The message numbers that reached a simulated window's own procedure.
-  def self.received(window)
-    HostSim.messages(window).map(&:first)
-  end
-end
