@@ -11,7 +11,7 @@
 #   cheaper of the two ways that keep Ruby code from running unprotected, and passes
 #   the message on.
 # Objects allocated per message come from GC.stat around the same sends.
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 
 HostSim.start(version: "17.3.116", pages: %w[Front Top Left]) # pages: tabs to click on

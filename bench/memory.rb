@@ -7,7 +7,7 @@
 # and again halfway and at the end; what the library
 # takes from the system and must give back (brushes, device contexts, timers) is counted
 # at its imports, since Wine counts no GDI or USER objects.
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 require "observers"
 

@@ -9,7 +9,7 @@
 #   around it, whose 1.5 us would hide a question of 15 ns;
 # - set_window_observer (and the unset after it) on one window while 999 other windows
 #   are observed, against the same with no other window observed.
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 
 HostSim.start(version: "17.3.116")

@@ -18,7 +18,7 @@
 # kit's default after 13: a copy whose own `key` calls Hash#key), which must be asked,
 # against the one-pass rebuild and against what its questions alone cost; and the Ruby
 # objects a rebuild makes beyond the host calls' own.
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 
 ITEMS = 1_000

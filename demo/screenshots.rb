@@ -3,8 +3,8 @@
 # takes each picture when the session asks for it: the session writes NAME.wanted into
 # the exchange folder (its one argument) and waits for NAME.taken, which holds "ok" or
 # what went wrong.
-require "host"
-require "host_paint"
+require "host_kit/host"
+require "host_kit/host_paint"
 
 EXCHANGE = ARGV.fetch(0)
 PICTURE_TIMEOUT = 60 # seconds

@@ -1,7 +1,7 @@
 # A plug-in author's first look: the simulated host starts, the library loads in it,
 # and this prints what the library offers, what it read from the host, and what an
 # observer sees of a short session.
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 require "observers"
 
@@ -181,7 +181,7 @@ HostSim.destroy_window(panel)
 
 # --- Dialogs, trays and floating toolbars ------------------------------------------
 section "Dialogs, trays and floating toolbars as groups"
-require "host_loose_windows"
+require "host_kit/host_loose_windows"
 s = V::Sketchup
 dialogs = ["Plugin Settings", "Materials"].map { |caption| HostSim.create_dialog(caption) }
 kept = HostSim.create_dialog("Kept Open")

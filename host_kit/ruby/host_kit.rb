@@ -2,6 +2,6 @@
 # system's calls), its installer (HostSim.install_plugin), a user's actions
 # (HostSim::Input), what a user sees (HostSim::Screen), the host tables of test files
 # (HostSim.table_entry), and the Win32 constants (Win32).
-require "win32_constants"
-require "host"
-require "host_loose_windows"
+require "host_kit/win32_constants"
+require "host_kit/host"
+require "host_kit/host_loose_windows"

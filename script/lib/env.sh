@@ -273,7 +273,7 @@ zv_run_ruby() {
 }
 
 # The entries of a test file's host table (its line "# host-kit-table: A B ..." within
-# its first 20 lines; host_kit/ruby/host_table.rb), one per line; nothing without one.
+# its first 20 lines; host_kit/ruby/host_kit/host_table.rb), one per line; nothing without one.
 # A runner starts such a file once per entry, with HOST_KIT_ENTRY set to it.
 zv_table_entries() {
   head -n 20 "$1" | sed -n 's/^# host-kit-table:\(.*\)$/\1/p' | head -n 1 | tr -s ' \t' '\n' | sed '/^$/d'

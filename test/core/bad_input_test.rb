@@ -1,11 +1,11 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "api"
 
 HostSim.start(version: "17.3.116", pages: ["Scene 1", "Scene 2", "Scene 3"])
 require "zyl_vistrel"
-require "host_loose_windows"
+require "host_kit/host_loose_windows"
 require "host_snapshot"
 require "observers"
 

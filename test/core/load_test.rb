@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "api"
 
 # A plug-in loaded earlier already made a Zyl module of its own.

@@ -3,8 +3,8 @@
 # toolbar containers shown, hidden, filled and emptied.
 # host-kit-table: 12.0.1 15.3.331 17.3.116
 require "test_helper"
-require "host"
-require "win32_constants"
+require "host_kit/host"
+require "host_kit/win32_constants"
 require "observers"
 require "scene_tabs"
 require "stringio"

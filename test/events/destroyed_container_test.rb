@@ -1,6 +1,6 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "observers"
 
 HostSim.start(version: "17.3.116")

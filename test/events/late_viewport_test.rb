@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "observers"
 
 # A host whose view window is not there at start-up: the viewport hook was never in use,

@@ -2,7 +2,7 @@
 # with windows of its own (DISCOVERY_HOSTS).
 # host-kit-table: 6.4.112 8.0.5 12.0.1 13.0.1 15.3.331 16.1.2 17.3.116
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 require "observers"
 

@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # The host's menu bar for these tests: mnemonics, TAB-separated shortcut texts,
 # submenus, separators, a checked and a grayed item.

@@ -1,11 +1,11 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # A user's actions (HostSim::Input) as the window system delivers them: the messages
 # that reach the host's windows, the keyboard state, and what the host shows after.
 # No library is loaded here.
 HostSim.start(version: "17.3.116", pages: %w[Front Top Side], containers: [1, 0, 1, 0], palette: false)
-require "host_loose_windows"
+require "host_kit/host_loose_windows"
 
 class InputTest < Minitest::Test
   include Win32

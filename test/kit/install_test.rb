@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "tmpdir"
 
 # HostSim.install_plugin: a plug-in from its folder (either form) or from its archive,

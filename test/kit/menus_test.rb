@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # UI.menu as the host's Ruby API has it: the English names of the menu bar's menus in a
 # host of any language; for other names the kit does not know the host's answer and

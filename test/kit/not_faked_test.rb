@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # A host API method the kit does not fake raises HostSim::NotFaked naming it; what the
 # kit fakes answers as before, and Ruby's own conversion probes find nothing.

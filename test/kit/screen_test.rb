@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # What HostSim::Screen reads back, against what the window system says: the bars, full
 # screen, the view, the host's loose windows at start, and the commands it ran. No

@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # The host API a window plug-in calls beside the menus, as the kit fakes it: what a
 # test can observe of each.

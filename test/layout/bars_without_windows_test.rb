@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # No main window, so no bars: they count as hidden and empty, and the commands on them
 # change nothing. show_status_bar(true) still reports the change it asked for.

@@ -1,8 +1,8 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "zyl_insides"
-require "other_process"
+require "host_kit/other_process"
 
 # find_window_by_caption searches the host process's top-level windows only. Another
 # program runs beside the host with windows whose captions match the same searches,

@@ -1,6 +1,6 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "rbconfig"
 
 # The queries on a host whose view has a sunken edge, so the view's window rectangle

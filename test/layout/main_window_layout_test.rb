@@ -2,11 +2,11 @@
 # the viewport's border, the layout refresh, and a full-screen round trip.
 # host-kit-table: 8.0.16846 14.1.1282 17.3.116
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 HostSim.start(version: HostSim.table_entry, palette: false) # no palette: see HostSim::DEFAULTS
 require "zyl_vistrel"
-require "win32_constants"
+require "host_kit/win32_constants"
 require "observers"
 require "frame_states"
 

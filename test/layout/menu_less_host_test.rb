@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "observers"
 require "frame_states"
 

@@ -4,8 +4,8 @@
 # hidden there.
 # host-kit-table: 12.0.3 16.1.1
 require "test_helper"
-require "host"
-require "win32_constants"
+require "host_kit/host"
+require "host_kit/win32_constants"
 require "observers"
 
 CONTAINERS = [1, 1].freeze

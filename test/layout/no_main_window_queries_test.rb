@@ -1,6 +1,6 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "cursor_lock"
 
 # A host without any window: the handles are nil and the viewport's client area is all

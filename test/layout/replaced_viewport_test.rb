@@ -1,6 +1,6 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "cursor_lock"
 
 # The host replaces its view without telling the main frame (the new view does not

@@ -3,8 +3,8 @@
 # again, and the event the change raised through the bar hooks.
 # host-kit-table: 12.0.1 15.3.331 17.3.116
 require "test_helper"
-require "host"
-require "win32_constants"
+require "host_kit/host"
+require "host_kit/win32_constants"
 require "zyl_insides"
 require "observers"
 require "scene_tabs"

@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "observers"
 
 # A host whose scenes bar holds no tab control: the bar counts as empty, can be hidden

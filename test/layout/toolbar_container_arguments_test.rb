@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 HostSim.start(version: "17.0.1", containers: [1, 1, 1, 1])
 require "zyl_vistrel"

@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 
 # No main window: every container slot is null, hidden and empty, and nothing is shown

@@ -3,8 +3,8 @@
 # four containers.
 # host-kit-table: 12.0.3 13.0.1 16.1.1
 require "test_helper"
-require "host"
-require "win32_constants"
+require "host_kit/host"
+require "host_kit/win32_constants"
 require "observers"
 
 # Each container holds three toolbars in three rows: the first in the middle row, the

@@ -1,12 +1,12 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 
 # Dock panes five to eight (the tray dock panes, at the top, bottom, left and right)
 # each hold a toolbar.
 HostSim.start(version: "16.1.1", containers: [1, 0, 0, 0, 1, 1, 1, 1])
 require "zyl_vistrel"
-require "host_loose_windows"
+require "host_kit/host_loose_windows"
 require "observers"
 
 class Trays16Test < Minitest::Test

@@ -1,10 +1,10 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # A host process whose main frame was not found: its other windows are still its own.
 HostSim.start(version: "17.3.116", main_window: false)
 require "zyl_vistrel"
-require "host_loose_windows"
+require "host_kit/host_loose_windows"
 
 class WindowGroupsNoMainWindowTest < Minitest::Test
   S = Zyl::Vistrel::Sketchup

@@ -3,7 +3,7 @@
 # has none (WINDOW_GROUP_HOSTS); and another program's windows left alone.
 # host-kit-table: 12.0.3 15.3.331 17.3.116
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "observers"
 
 # Each entry's host: how it starts (start), what its window groups hold (expected:
@@ -39,9 +39,9 @@ WINDOW_GROUP_HOST = WINDOW_GROUP_HOSTS.fetch(HostSim.table_entry)
 
 HostSim.start(version: HostSim.table_entry, **WINDOW_GROUP_HOST[:start])
 require "zyl_vistrel"
-require "win32_constants"
-require "host_loose_windows"
-require "other_process"
+require "host_kit/win32_constants"
+require "host_kit/host_loose_windows"
+require "host_kit/other_process"
 
 class WindowGroupsTest < Minitest::Test
   include Win32

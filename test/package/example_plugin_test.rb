@@ -1,8 +1,8 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 require "observers"
-require "host_zip"
+require "host_kit/host_zip"
 require "fileutils"
 
 # The example plug-in as a user installs it: the archive that script/package built

@@ -1,6 +1,6 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 
 # The container shapes the toolbar container tests rely on: a thickness of its own,
 # and toolbars holding controls that reach past them.

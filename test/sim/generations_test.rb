@@ -1,6 +1,6 @@
 require "test_helper"
-require "win32_constants"
-require "host"
+require "host_kit/win32_constants"
+require "host_kit/host"
 
 # The simulator's windows of every host generation, read back through Win32. No library
 # is loaded here, so one process builds every host in turn.

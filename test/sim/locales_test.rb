@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 
 # The host's texts in English and German: the menu bar as Win32 holds it, the shortcut
 # list, the string table, and the Ruby API's variants and failures.

@@ -1,7 +1,7 @@
 require "test_helper"
-require "win32_constants"
-require "host"
-require "other_process"
+require "host_kit/win32_constants"
+require "host_kit/host"
+require "host_kit/other_process"
 
 # The second process the caption tests run beside the host: its windows as asked, and
 # gone once it is stopped. And the desktop the host has to itself, which the host's

@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "zyl_insides"
 
 HostSim.start(version: "17.3.116")

@@ -28,7 +28,7 @@ module Collector
   # inside an event), deferred container events, the host's page calls, the shortcut
   # map's host dictionary and its errors, the replay timer, events raised inside a
   # command, and the host's colour class. By file, then test; a file with a host table
-  # (host_kit/ruby/host_table.rb) is named with the one entry to stress, FILE@ENTRY.
+  # (host_kit/ruby/host_kit/host_table.rb) is named with the one entry to stress, FILE@ENTRY.
   STRESSED = {
     "test/events/dispatch_test.rb" => %w[
       test_consuming_needs_the_integer_one_and_does_not_stop_delivery

@@ -1,5 +1,5 @@
 require "test_helper"
-require "host"
+require "host_kit/host"
 require "cursor_lock"
 
 # The view has a sunken edge: its client area starts inside its window rectangle.

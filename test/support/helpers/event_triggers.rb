@@ -1,4 +1,4 @@
-require "win32_constants"
+require "host_kit/win32_constants"
 require "observers"
 
 # Every event of the observers of add_observer, each raised the way the host raises it:

@@ -1,7 +1,7 @@
 # The main frame's show states, put and read as the window system does them: the
 # simulated frame is a real top-level window, so maximising, minimising and restoring
 # it go through ShowWindow, and its placement is what GetWindowPlacement reports.
-require "win32_constants"
+require "host_kit/win32_constants"
 require "observers"
 
 module FrameStates

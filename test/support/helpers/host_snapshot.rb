@@ -16,8 +16,8 @@
 # of the given handles are ignored as dialogs or as toolbars. Reading a registry asks
 # the library the way a plug-in would, and puts back what the question changed; a
 # stray found registered is removed.
-require "host"
-require "win32_constants"
+require "host_kit/host"
+require "host_kit/win32_constants"
 
 class HostSnapshot
   include Win32

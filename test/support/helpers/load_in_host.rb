@@ -2,7 +2,7 @@
 # requires the loader at ARGV[0] in a simulated host and prints one line, "ZV-LOAD
 # loaded" when the binary's module came to be, or "ZV-LOAD refused MESSAGE" for the
 # loader's LoadError. Wine's loader says on stderr what it could not bind.
-require "host"
+require "host_kit/host"
 
 HostSim.start
 begin

@@ -1,6 +1,6 @@
 # Plain windows given observers of their own with set_window_observer, for the tests of
 # per-window observers. Include in a test class; call close_observed_windows in teardown.
-require "win32_constants"
+require "host_kit/win32_constants"
 require "weakref"
 require "stringio"
 

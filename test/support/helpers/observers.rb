@@ -1,6 +1,6 @@
 # Observers for tests: each records the events it is given, in one shared log.
-require "win32_constants"
-require "host_input"
+require "host_kit/win32_constants"
+require "host_kit/host_input"
 
 module Observers
   LOG = []

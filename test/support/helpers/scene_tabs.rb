@@ -1,7 +1,7 @@
 # The host's scene tabs as the bar tests read them: the model's page at a tab and the
 # tab control's selection. A test that includes this keeps the host's tab control in
 # @tabs.
-require "win32_constants"
+require "host_kit/win32_constants"
 
 module SceneTabs
   # The model's page of the tab at index.

@@ -3,7 +3,7 @@
 # servers it starts from the Linux side before this Ruby starts
 # (script/lib/two_monitors.sh). ZV_TWO_MONITORS says what this process runs on: "ok",
 # or "skip REASON" where two monitors cannot be had here.
-require "host"
+require "host_kit/host"
 require "frame_states"
 
 module TwoMonitors

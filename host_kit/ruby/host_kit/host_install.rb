@@ -3,7 +3,7 @@
 # and loading it as the host loads a plug-in at start.
 require "fileutils"
 require "tmpdir"
-require "host_zip"
+require "host_kit/host_zip"
 
 module HostSim
   # A plug-in installed with {HostSim.install_plugin}.

@@ -3,19 +3,19 @@
 #
 # A test process sets up the host it wants with HostSim.start(...) before it requires
 # the library; the library loads once per process.
-require "win32_constants"
+require "host_kit/win32_constants"
 require "zyl_host_sim"
-require "host_locales"
-require "host_generations"
-require "host_ruby_api"
-require "host_extensions"
-require "host_ui_api"
-require "host_table"
-require "host_not_faked"
-require "host_install"
-require "host_accelerators"
-require "host_input"
-require "host_screen"
+require "host_kit/host_locales"
+require "host_kit/host_generations"
+require "host_kit/host_ruby_api"
+require "host_kit/host_extensions"
+require "host_kit/host_ui_api"
+require "host_kit/host_table"
+require "host_kit/host_not_faked"
+require "host_kit/host_install"
+require "host_kit/host_accelerators"
+require "host_kit/host_input"
+require "host_kit/host_screen"
 
 # The simulated host: a host of any generation with its windows made by the real window
 # system (under Wine or Windows) and its Ruby API faked, for testing a plug-in without
@@ -333,7 +333,7 @@ module HostSim
       floating = @config[:floating_toolbars]
       floating = Array.new(floating, true) if floating.is_a?(Integer)
       return if dialogs.empty? && trays.empty? && floating.empty?
-      require "host_loose_windows"
+      require "host_kit/host_loose_windows"
       dialogs.each do |dialog|
         dialog = { caption: dialog } if dialog.is_a?(String)
         create_dialog(dialog.fetch(:caption), **dialog.reject { |k, _| k == :caption })

@@ -2,7 +2,7 @@
 # with their modifiers in the 3D view, the mouse moved and clicked in the view, the main
 # window resized, maximised, minimised and restored, a scene's tab clicked, a menu item
 # picked from the menu bar.
-require "win32_constants"
+require "host_kit/win32_constants"
 
 module HostSim
   # What a user does with the host: each method sends the host's windows the messages

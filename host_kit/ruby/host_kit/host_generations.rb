@@ -8,7 +8,7 @@
 #   13 on:    view, ribbon status bar, the dock panes, the scenes bar
 # The frame lays its docked children out in that order, the first taking the outermost
 # place along its edge; the view fills what is left.
-require "win32_constants"
+require "host_kit/win32_constants"
 
 module HostSim
   module Generations

@@ -7,7 +7,7 @@
 module HostSim
   # The host's Tools folder (sketchup.rb, extensions.rb), on the load path once the host
   # started.
-  TOOLS_FOLDER = File.join(__dir__, "host_tools")
+  TOOLS_FOLDER = File.expand_path("../host_tools", __dir__)
   # The command ids the host gives plug-ins' menu items, counting up.
   FIRST_PLUGIN_COMMAND = 0x6000
 

@@ -1,7 +1,7 @@
 # What a user of the simulated host sees, read back from the window system: the bars
 # shown, full screen or not, the main window's and the view's rectangles, the menu bar,
 # the selected scene, and what the host ran: its commands and the menu items clicked.
-require "win32_constants"
+require "host_kit/win32_constants"
 
 module HostSim
   # What a user would see of the host now, read from the window system (never from the

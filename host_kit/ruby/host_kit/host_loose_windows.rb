@@ -12,8 +12,8 @@
 #     "Afx:Slider:..."                      a tray slider
 #
 # Every window made here is destroyed by destroy_loose_windows.
-require "host"
-require "win32_constants"
+require "host_kit/host"
+require "host_kit/win32_constants"
 
 module HostSim
   module LooseWindows

@@ -3,7 +3,7 @@
 # for plug-ins. Each does what a test can observe of the host's; what only a person at
 # the screen could tell (a box waiting for a click, a page drawn in a dialog) the kit
 # answers at once or records, as each says. HostSim.start sets it up afresh.
-require "win32_constants"
+require "host_kit/win32_constants"
 
 module HostSim
   # The constants the host defines at the top level for these calls: a validation
@@ -120,7 +120,7 @@ module HostSim
     # Shows it as a floating toolbar (made the first time).
     # @return [Toolbar] itself
     def show
-      require "host_loose_windows"
+      require "host_kit/host_loose_windows"
       @window ||= HostSim.create_floating_toolbar(caption: @name, visible: false)
       HostSim.show_window(@window, Win32::SW_SHOWNOACTIVATE)
       self
@@ -213,7 +213,7 @@ module HostSim
     # @return [true]
     def show
       unless open?
-        require "host_loose_windows"
+        require "host_kit/host_loose_windows"
         @window = HostSim.create_dialog(@title, visible: false)
         place
       end

@@ -44,9 +44,9 @@ module HostSim
   end
 end
 
-require "host_ruby_api"
-require "host_extensions"
-require "host_ui_api"
+require "host_kit/host_ruby_api"
+require "host_kit/host_extensions"
+require "host_kit/host_ui_api"
 
 module HostSim
   # The stand-ins of the host's modules, which HostSim.start extends them with.
