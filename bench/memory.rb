@@ -36,10 +36,10 @@ SWP_SHOWWINDOW = 0x0040
 SWP_HIDEWINDOW = 0x0080
 WS_POPUP = 0x8000_0000
 WINDOWED = 0x14CF_0000        # a framed main window's style, caption included
-HALF_CAPTION = WINDOWED & ~Msg::WS_BORDER # counts as full screen
-KEY_DOWN = Msg.key_lparam
-KEY_REPEAT = Msg.key_lparam(repeat: true)
-KEY_UP = Msg.key_lparam(up: true)
+HALF_CAPTION = WINDOWED & ~Win32::WS_BORDER # counts as full screen
+KEY_DOWN = HostSim::Input.key_lparam
+KEY_REPEAT = HostSim::Input.key_lparam(repeat: true)
+KEY_UP = HostSim::Input.key_lparam(up: true)
 
 # Counts what it is given; the counts are Fixnums, so the observers make no objects.
 class Listener
@@ -121,62 +121,62 @@ VIEW = WINDOWS[:view]
 CONTAINER = WINDOWS[:containers].first
 TABS = WINDOWS[:scenes_tabs]
 left, top, right, bottom = H.tab_rect(TABS, 1)
-TAB_POINT = Msg.point((left + right) / 2, (top + bottom) / 2)
+TAB_POINT = HostSim::Input.point((left + right) / 2, (top + bottom) / 2)
 WIDTH, HEIGHT = H.client_rect(CONTAINER)[2..3]
 
 # The messages of one cycle through the host's hooks.
 HOST_CYCLE = [
-  [VIEW, Msg::WM_MOUSEMOVE, 0, Msg.point(10, 20)],
-  [VIEW, Msg::WM_MOUSEMOVE, 0, Msg.point(-3, 40)],
-  [VIEW, Msg::WM_LBUTTONDOWN, 1, Msg.point(11, 21)],
-  [VIEW, Msg::WM_LBUTTONUP, 0, Msg.point(11, 21)],
-  [VIEW, Msg::WM_KEYDOWN, VK_A, KEY_DOWN],
-  [VIEW, Msg::WM_KEYDOWN, VK_A, KEY_REPEAT],
-  [VIEW, Msg::WM_KEYUP, VK_A, KEY_UP],
-  [VIEW, Msg::WM_MOUSELEAVE, 0, 0],
-  [VIEW, Msg::WM_MOUSEMOVE, 0, Msg.point(12, 22)],
-  [VIEW, Msg::WM_STYLECHANGED, Msg::GWL_EXSTYLE, [:style, Msg::WS_EX_CLIENTEDGE, 0]],
-  [VIEW, Msg::WM_STYLECHANGED, Msg::GWL_EXSTYLE, [:style, 0, Msg::WS_EX_CLIENTEDGE]],
+  [VIEW, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(10, 20)],
+  [VIEW, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(-3, 40)],
+  [VIEW, Win32::WM_LBUTTONDOWN, 1, HostSim::Input.point(11, 21)],
+  [VIEW, Win32::WM_LBUTTONUP, 0, HostSim::Input.point(11, 21)],
+  [VIEW, Win32::WM_KEYDOWN, VK_A, KEY_DOWN],
+  [VIEW, Win32::WM_KEYDOWN, VK_A, KEY_REPEAT],
+  [VIEW, Win32::WM_KEYUP, VK_A, KEY_UP],
+  [VIEW, Win32::WM_MOUSELEAVE, 0, 0],
+  [VIEW, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(12, 22)],
+  [VIEW, Win32::WM_STYLECHANGED, Win32::GWL_EXSTYLE, [:style, Win32::WS_EX_CLIENTEDGE, 0]],
+  [VIEW, Win32::WM_STYLECHANGED, Win32::GWL_EXSTYLE, [:style, 0, Win32::WS_EX_CLIENTEDGE]],
   [VIEW, WM_USER + 7, 0, 0],
-  [MAIN, Msg::WM_SIZING, 8, :rect],
-  [MAIN, Msg::WM_MOVING, 0, :rect],
-  [MAIN, Msg::WM_ENTERSIZEMOVE, 0, 0],
-  [MAIN, Msg::WM_EXITSIZEMOVE, 0, 0],
-  [MAIN, Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT]],
-  [MAIN, Msg::WM_STYLECHANGED, Msg::GWL_STYLE, [:style, WINDOWED, HALF_CAPTION]],
-  [MAIN, Msg::WM_STYLECHANGED, Msg::GWL_STYLE, [:style, HALF_CAPTION, WINDOWED]],
+  [MAIN, Win32::WM_SIZING, 8, :rect],
+  [MAIN, Win32::WM_MOVING, 0, :rect],
+  [MAIN, Win32::WM_ENTERSIZEMOVE, 0, 0],
+  [MAIN, Win32::WM_EXITSIZEMOVE, 0, 0],
+  [MAIN, Win32::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT]],
+  [MAIN, Win32::WM_STYLECHANGED, Win32::GWL_STYLE, [:style, WINDOWED, HALF_CAPTION]],
+  [MAIN, Win32::WM_STYLECHANGED, Win32::GWL_STYLE, [:style, HALF_CAPTION, WINDOWED]],
   [MAIN, WM_USER + 7, 0, 0],
-  [WINDOWS[:status_bar], Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]],
-  [WINDOWS[:scenes_bar], Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]],
-  [TABS, Msg::WM_LBUTTONUP, 0, TAB_POINT],
+  [WINDOWS[:status_bar], Win32::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]],
+  [WINDOWS[:scenes_bar], Win32::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]],
+  [TABS, Win32::WM_LBUTTONUP, 0, TAB_POINT],
   [TABS, 0x130C, 2, 0], # TCM_SETCURSEL
 ].freeze
 
 # Messages whose own work (the host laying its windows out, the tab control taking a
 # click, an observer's exception) takes many times a hook's, sent less often.
 SLOW_CYCLE = [
-  [VIEW, Msg::WM_SIZE, 0, Msg.point(640, 480)],
-  [TABS, Msg::WM_LBUTTONDOWN, 1, TAB_POINT],
-  [TABS, Msg::WM_LBUTTONUP, 0, TAB_POINT],
+  [VIEW, Win32::WM_SIZE, 0, HostSim::Input.point(640, 480)],
+  [TABS, Win32::WM_LBUTTONDOWN, 1, TAB_POINT],
+  [TABS, Win32::WM_LBUTTONUP, 0, TAB_POINT],
   # A container sized to nothing and back: a fill check each time, the last one
   # replacing the one before.
-  [CONTAINER, Msg::WM_SIZE, 0, 0],
-  [CONTAINER, Msg::WM_SIZE, 0, Msg.point(WIDTH, HEIGHT)],
+  [CONTAINER, Win32::WM_SIZE, 0, 0],
+  [CONTAINER, Win32::WM_SIZE, 0, HostSim::Input.point(WIDTH, HEIGHT)],
 ].freeze
 SLOW_SHARE = 20 # one slow cycle for every so many of the others
 
 # The messages of one cycle through an observed window's hook.
 def window_cycle(window)
   [
-    [window, Msg::WM_SIZE, 0, Msg.point(200, 100)],
-    [window, Msg::WM_KEYDOWN, VK_A, KEY_DOWN],
-    [window, Msg::WM_KEYDOWN, VK_A, KEY_REPEAT],
-    [window, Msg::WM_KEYUP, VK_A, KEY_UP],
-    [window, Msg::WM_MOUSEMOVE, 0, Msg.point(5, 6)],
-    [window, Msg::WM_MOUSELEAVE, 0, 0],
-    [window, Msg::WM_MOUSEMOVE, 0, Msg.point(7, 8)],
-    [window, Msg::WM_LBUTTONDOWN, 1, Msg.point(7, 8)],
-    [window, Msg::WM_LBUTTONUP, 0, Msg.point(7, 8)],
+    [window, Win32::WM_SIZE, 0, HostSim::Input.point(200, 100)],
+    [window, Win32::WM_KEYDOWN, VK_A, KEY_DOWN],
+    [window, Win32::WM_KEYDOWN, VK_A, KEY_REPEAT],
+    [window, Win32::WM_KEYUP, VK_A, KEY_UP],
+    [window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(5, 6)],
+    [window, Win32::WM_MOUSELEAVE, 0, 0],
+    [window, Win32::WM_MOUSEMOVE, 0, HostSim::Input.point(7, 8)],
+    [window, Win32::WM_LBUTTONDOWN, 1, HostSim::Input.point(7, 8)],
+    [window, Win32::WM_LBUTTONUP, 0, HostSim::Input.point(7, 8)],
     [window, WM_USER + 7, 0, 0],
   ]
 end
@@ -247,8 +247,8 @@ end
 
 CONTAINER_VISIBLE = -> { H.visible?(CONTAINER) }
 FLIP_CYCLES = 100
-FLIPS = [[CONTAINER, Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_HIDEWINDOW]],
-         [CONTAINER, Msg::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]]].freeze
+FLIPS = [[CONTAINER, Win32::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_HIDEWINDOW]],
+         [CONTAINER, Win32::WM_WINDOWPOSCHANGED, 0, [:window_pos, SWP_SILENT | SWP_SHOWWINDOW]]].freeze
 
 # The commands of a round: each paints, defers an event or rebuilds something.
 def commands(windows)
@@ -271,8 +271,8 @@ def commands(windows)
   S.show_scenes_bar(true)
   S.activate_scenes_bar_tab(STATS[:rounds] % 3)
   S.set_menu_bar(false)
-  STATS[:messages] += H::Load.send_cycle([[VIEW, Msg::WM_KEYDOWN, VK_DELETE, KEY_DOWN],
-                                          [VIEW, Msg::WM_KEYUP, VK_DELETE, KEY_UP]], 1)
+  STATS[:messages] += H::Load.send_cycle([[VIEW, Win32::WM_KEYDOWN, VK_DELETE, KEY_DOWN],
+                                          [VIEW, Win32::WM_KEYUP, VK_DELETE, KEY_UP]], 1)
 end
 
 # The simulator's windows record every message that reaches them: the records are

@@ -40,8 +40,6 @@ void reset_shortcut_replay() { accelerated_command = 0; }
 void note_key_pressed() { accelerated_command = 0; }
 
 void arm_shortcut_replay(int vk) {
-  uint64_t accelerated = accelerated_command;
-  accelerated_command = 0;
   // The map first: most keys have no shortcut. Whether the menu is there is what the
   // main window's hook saw at its last position change, which every coming or going of
   // a menu leads to; only the modifiers are asked of the window system.
@@ -52,6 +50,9 @@ void arm_shortcut_replay(int vk) {
   key.shift = key_is_down(VK_SHIFT);
   key.vk = static_cast<uint32_t>(vk);
   uint64_t command = find_shortcut_command(key);
+  // The release of the press the host's accelerator ran: its item ran once already.
+  uint64_t accelerated = accelerated_command;
+  accelerated_command = 0;
   if (command == 0 || command == accelerated) return;
   // A timer still pending from an earlier release would otherwise fire early and send
   // this command before its delay.
