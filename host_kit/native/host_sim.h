@@ -61,7 +61,7 @@ void run_frame_command(WORD command);
 void run_plugin_command(WORD command);
 
 // --- menus (menus.cpp) --------------------------------------------------------------
-// Builds a menu from a Ruby description (see host_kit/ruby/host_locales.rb).
+// Builds a menu from a Ruby description (see host_kit/ruby/host_kit/host_locales.rb).
 HMENU build_menu(VALUE description, bool popup);
 
 void define_windows(VALUE module);

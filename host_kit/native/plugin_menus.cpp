@@ -1,6 +1,7 @@
 // What the host's menu bar does for plug-ins: items that a plug-in adds (UI.menu, in
-// host_kit/ruby/host_extensions.rb) are real items of the main frame's menu, and the
-// frame runs a plug-in's item when it receives its command, as when the user picks it.
+// host_kit/ruby/host_kit/host_extensions.rb) are real items of the main frame's menu,
+// and the frame runs a plug-in's item when it receives its command, as when the user
+// picks it.
 #include "host_sim.h"
 
 #include <set>

@@ -5,7 +5,7 @@ require "minitest"
 require "tmpdir"
 require "fileutils"
 require_relative "../support/test_helper"
-require_relative "../../host_kit/ruby/host_zip"
+require_relative "../../host_kit/ruby/host_kit/host_zip"
 
 class PackageTest < Minitest::Test
   ROOT = File.expand_path("../..", __dir__)

@@ -5,7 +5,7 @@ require "fileutils"
 require "tmpdir"
 require_relative "../support/test_helper"
 require_relative "../support/readers/png_image"
-require_relative "../../host_kit/ruby/host_paint"
+require_relative "../../host_kit/ruby/host_kit/host_paint"
 
 class ScreenshotsTest < Minitest::Test
   DRIVER = File.expand_path("../../demo/screenshots.sh", __dir__)

@@ -6,7 +6,7 @@
 require "minitest"
 require "open3"
 require_relative "../support/test_helper"
-require_relative "../../host_kit/ruby/host_table"
+require_relative "../../host_kit/ruby/host_kit/host_table"
 
 class ScriptsTest < Minitest::Test
   ROOT = File.expand_path("../..", __dir__)
