@@ -50,7 +50,9 @@ add_custom_command(OUTPUT "${ZYL_HOST_RUBY_IMPORT_LIBRARY}"
   DEPENDS "${_zv_import_def}"
   COMMENT "Import library of ${ZYL_HOST_RUBY_DLL}"
   VERBATIM)
-add_custom_target(zyl_host_ruby_import DEPENDS "${ZYL_HOST_RUBY_IMPORT_LIBRARY}")
+# One target makes the definition files and the import library: a generated file that
+# two targets listed would be written by both at once under make -j.
+add_custom_target(zyl_host_ruby_import DEPENDS "${ZYL_HOST_RUBY_IMPORT_LIBRARY}" "${_zv_forward_def}")
 add_library(zyl_ruby_host INTERFACE)
 target_link_libraries(zyl_ruby_host INTERFACE ruby::headers "${ZYL_HOST_RUBY_IMPORT_LIBRARY}")
 add_dependencies(zyl_ruby_host zyl_host_ruby_import)
@@ -61,8 +63,13 @@ function(zyl_host_ruby_dll)
                         "the tests need one of another name (script/setup builds it so)")
   endif()
   string(REGEX REPLACE "\\.dll$" "" _name "${ZYL_HOST_RUBY_DLL}")
-  add_library(zyl_host_ruby_dll SHARED "${PROJECT_SOURCE_DIR}/cmake/host_ruby_dll.cpp" "${_zv_forward_def}")
+  # The forwarding definitions go to the linker as an option, not as a source: as a
+  # source this target would make them too (see zyl_host_ruby_import).
+  add_library(zyl_host_ruby_dll SHARED "${PROJECT_SOURCE_DIR}/cmake/host_ruby_dll.cpp")
+  add_dependencies(zyl_host_ruby_dll zyl_host_ruby_import)
   set_target_properties(zyl_host_ruby_dll PROPERTIES OUTPUT_NAME "${_name}" PREFIX "" SUFFIX ".dll"
-    RUNTIME_OUTPUT_DIRECTORY "${_zv_host_build}" LIBRARY_OUTPUT_DIRECTORY "${_zv_host_build}")
-  target_link_options(zyl_host_ruby_dll PRIVATE -nostdlib -Wl,--entry=zyl_host_ruby_dll_entry)
+    RUNTIME_OUTPUT_DIRECTORY "${_zv_host_build}" LIBRARY_OUTPUT_DIRECTORY "${_zv_host_build}"
+    LINK_DEPENDS "${_zv_forward_def}")
+  target_link_options(zyl_host_ruby_dll PRIVATE -nostdlib -Wl,--entry=zyl_host_ruby_dll_entry
+                      "${_zv_forward_def}")
 endfunction()
