@@ -103,7 +103,7 @@ zv_known_ruby() { [[ -n ${1-} && -n ${ZV_ROW_PACKAGE[$1]+set} ]]; }
 # it): script/setup --ruby 3.2 --source.
 declare -A ZV_HOSTS_OF=([2.7]="SketchUp 2021, 2022, 2023" [3.2]="SketchUp 2024 and later"
                         [3.4]="the SketchUp announced with Ruby 3.4")
-ZV_HOST_RUBIES="2.7 3.2 3.4"
+ZV_HOST_RUBIES=$(printf '%s\n' "${!ZV_HOSTS_OF[@]}" | sort -t. -k1,1n -k2,2n | paste -sd ' ')
 # How to set up a Ruby the table does not know: one line, or nothing.
 zv_setup_hint() {
   [ -n "${ZV_HOSTS_OF[${1-}]+set}" ] || return 0
@@ -156,6 +156,10 @@ zv_use_ruby() {
     esac
   done <<<"${ZV_ROW_BUILD[$1]}"
 }
+# Whether the current Ruby's prefix is whole and of today's recipe: a prefix of an
+# earlier one (its DLL under the name that a host's Ruby has) is to be built again.
+zv_ruby_built() { [ -f "$ZV_RUBY_PREFIX/.complete" ] && [ -f "$ZV_RUBY_PREFIX/bin/$ZV_RUBY_SO_NAME.dll" ]; }
+
 # Sets ZV_RUBIES from a list of major.minor versions (spaces or commas), checking each;
 # they keep the order of ZV_KNOWN_RUBIES.
 zv_set_rubies() {

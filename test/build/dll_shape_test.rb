@@ -2,6 +2,7 @@
 require "minitest"
 require "tmpdir"
 require_relative "../support/test_helper"
+require_relative "../support/readers/host_imports"
 
 class DllShapeTest < Minitest::Test
   BUILD = ENV.fetch("ZV_BUILD", File.expand_path("../../build", __dir__))
@@ -42,10 +43,8 @@ class DllShapeTest < Minitest::Test
   # builds assemble their binaries in (ZV_LIB). The library imports the hosts' Ruby DLL
   # of that version (host_imports_test.rb holds it against the host's list).
   def test_the_ruby_dll_imported_is_the_hosts_of_this_builds_ruby
-    abi = ENV.fetch("ZV_RUBY_ABI")
-    digits = abi.delete(".")
     ruby = imports(pe_dump("zyl_vistrel.so")).grep(/-ruby\d+\.dll\z/)
-    assert_equal [abi.start_with?("2.") ? "x64-msvcrt-ruby#{digits}0.dll" : "x64-ucrt-ruby#{digits}0.dll"], ruby
+    assert_equal [HostImports.host_dll(ENV.fetch("ZV_RUBY_ABI"))], ruby
   end
 
   # A PE file's bytes with the COFF header's time stamp and the optional header's
